@@ -129,6 +129,7 @@ TEST(PictureFiles, NamesWithATildeAreTheProgramsOwnPicturesBesideIt) {
     const auto cursor = cursorFor("~own.png");
     ASSERT_TRUE(cursor.has_value());
     EXPECT_EQ(cursor->pixmap().width(), 5) << "cursors too";
+    EXPECT_EQ(cursorFor("~Finger.cur")->shape(), Qt::PointingHandCursor) << "the program's hand needs no file";
     for (const char* outside : {"~inner/deeper.png", "~../own.png", "~.hidden.png"})
         EXPECT_EQ(programPictureFile(outside), "") << outside << " would leave the folder";
     unsetenv("TABLOOM_RESOURCES");

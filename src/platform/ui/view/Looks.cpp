@@ -44,6 +44,8 @@ std::optional<QCursor> cursorFor(const std::string& name) {
         {"SIZEWE", Qt::SizeHorCursor},    {"SIZENS", Qt::SizeVerCursor},    {"DRAGWE", Qt::SplitHCursor},
         {"DROP", Qt::DragCopyCursor},     {"NODROP", Qt::ForbiddenCursor},  {"ZOOM", Qt::CrossCursor},
         {"HAND", Qt::PointingHandCursor},
+        // The program's own pointing hand, over whatever can be clicked.
+        {"~FINGER.CUR", Qt::PointingHandCursor},
     };
     std::string key = upper(clip(name));
     if (key.starts_with("CURSOR:")) key.erase(0, 7);
