@@ -192,6 +192,25 @@ QPixmap drawPause() {
     });
 }
 
+// A task pane group's open/close button: a round button with two chevrons.
+QPixmap drawChevrons(bool up) {
+    return painted(16, [&](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(120, 140, 190), 1));
+        p.setBrush(Qt::white);
+        p.drawEllipse(QRectF(0.5, 0.5, 15, 15));
+        p.setPen(QPen(QColor(30, 60, 140), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        for (const double y : {5.0, 9.0}) {
+            const double tip = up ? y : y + 2.5, base = up ? y + 2.5 : y;
+            p.drawPolyline(QPolygonF({QPointF(5, base), QPointF(8, tip), QPointF(11, base)}));
+        }
+    });
+}
+
+QPixmap drawZelUp() { return drawChevrons(true); }
+QPixmap drawZelDown() { return drawChevrons(false); }
+
 // Drawn pictures of the program's own icons, by name in upper case.
 QPixmap drawNamedIcon(const std::string& name) {
     static const std::map<std::string, QPixmap (*)()> drawings = {
@@ -201,6 +220,8 @@ QPixmap drawNamedIcon(const std::string& name) {
         {"~GENIE.ICO", drawGenie},
         {"~MOVE TOOLBOX.ICO", drawMoveToolbox},
         {"~PAUZE.ICO", drawPause},
+        {"~ZELUP.ICO", drawZelUp},
+        {"~ZELDOWN.ICO", drawZelDown},
     };
     const auto drawing = drawings.find(upper(name));
     return drawing == drawings.end() ? QPixmap() : drawing->second();

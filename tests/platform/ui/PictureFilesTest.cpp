@@ -141,13 +141,15 @@ TEST(PictureFiles, NamesWithATildeAreTheProgramsOwnPicturesBesideIt) {
 }
 
 TEST(PictureFiles, ANameOfNoFileTakesTheProgramsDrawingOfThatName) {
-    for (const char* name : {"Genie.ico", "Move Toolbox.ico", "Pauze.ico", "ZelCloseApplication.ico"}) {
+    for (const char* name :
+         {"Genie.ico", "Move Toolbox.ico", "Pauze.ico", "ZelCloseApplication.ico", "ZelUp.ico", "ZelDown.ico"}) {
         const QImage drawing = pictureFor(std::string("~") + name).toImage();
         EXPECT_NE(drawing, pictureFor("~Unknown.ico").toImage()) << name << " is drawn, not a letter";
         EXPECT_EQ(pictureFor(name).toImage(), drawing) << name << " without the tilde";
         EXPECT_EQ(pictureFor(upper(name)).toImage(), drawing) << "whatever the case";
     }
     EXPECT_TRUE(pictureFor("Unknown.ico").isNull()) << "no file and no drawing: nothing, not a letter";
+    EXPECT_NE(pictureFor("~ZelUp.ico").toImage(), pictureFor("~ZelDown.ico").toImage()) << "open and closed differ";
 
     TempFolder folder;
     QImage square(5, 5, QImage::Format_RGB32);
