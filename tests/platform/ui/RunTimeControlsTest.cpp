@@ -91,6 +91,27 @@ TEST_F(RunTimeControlsTest, PaintedControlsMadeAtRunTimeLieUnderTheOthersInTheOr
     }
 }
 
+TEST_F(RunTimeControlsTest, ATransparentListShowsThePaintedControlUnderIt) {
+    const Long box = window().create({.type = CREATE::box, .at = {210, 100, 80, 40}});
+    window().setProperty(box, PROP::Fill, 0x00FF00);
+    const Long list = window().create({.type = CREATE::list, .at = {210, 100, 80, 40}, .from = &choices});
+    for (Long n : {box, list}) window().setProperty(n, PROP::Hide, 0);
+    auto greenInList = [&] {
+        drive::settle();
+        QWidget* shown = window().view()->widget(list);
+        const QImage seen = window().view()->grab(QRect(shown->mapTo(window().view(), QPoint()), shown->size()))
+                                .toImage()
+                                .convertToFormat(QImage::Format_RGB32);
+        int green = 0;
+        for (int y = 0; y < seen.height(); ++y)
+            for (int x = 0; x < seen.width(); ++x) green += seen.pixelColor(x, y) == QColor(0, 255, 0);
+        return green;
+    };
+    EXPECT_EQ(greenInList(), 0) << "a list covers what lies under it";
+    window().setProperty(list, PROP::Trn, 1);
+    EXPECT_GT(greenInList(), 0);
+}
+
 TEST_F(RunTimeControlsTest, AControlCreatedOnATabLiesOnItsPageAndInAGroupOnTheWindow) {
     const Long onTab = window().create({.type = CREATE::string, .at = {4, 30, 0, 0}}, number("?TwoTab"));
     const Long inGroup = window().create({.type = CREATE::string, .at = {110, 120, 0, 0}}, number("?Group"));

@@ -291,9 +291,11 @@ protected:
             default: return false;
         }
     }
-    // Without its bar the current row looks like the others.
+    // A transparent list shows what lies under it between its rows; without
+    // its bar the current row looks like the others.
     void showColors() override {
         ControlView::showColors();
+        table_->viewport()->setAutoFillBackground(!flag(PROP::Trn));
         if (!flag(PROP::NoBar)) return;
         QPalette palette = table_->palette();
         palette.setColor(QPalette::Highlight, palette.color(QPalette::Base));

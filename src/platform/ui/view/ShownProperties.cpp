@@ -53,7 +53,7 @@ std::vector<ShownProperty> table() {
     const Types help = focusable + Types{C::option, C::group, C::sheet, C::tab, C::region} + menus + frames;
     const Types icon = Types{C::button, C::check, C::radio, C::tab} + menus + frames;
     const Types msg = focusable + Types{C::option, C::region, C::sheet} + menus;
-    const Types transparent = labels + Types{C::button, C::check, C::radio, C::option, C::group};
+    const Types transparent = labels + Types{C::button, C::check, C::radio, C::option, C::group, C::list};
     const Types scrolled = {C::list, C::combo, C::text, C::droplist, C::dropcombo};
     const Types bevelled = {C::region, C::panel, C::option, C::group};
     const Types typing = {C::entry, C::combo, C::text, C::dropcombo};
