@@ -143,6 +143,7 @@ void Window::open() {
     props_[PROP::Mdi] = spec_.mdi ? "1" : "0";
     props_[PROP::ToolBox] = spec_.toolbox ? "1" : "0";
     if (spec_.hidden) props_[PROP::Hide] = "1";
+    if (spec_.vscroll) props_[PROP::VScroll] = "1";
     open_ = true;
     openPending_ = true;
     closeTaken_ = closeRefused_ = false;

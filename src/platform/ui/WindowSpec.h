@@ -98,6 +98,7 @@ struct WindowSpec {
     bool statusBar = false;
     bool hidden = false;          // HIDE: opens and takes its events without showing
     bool toolbox = false;         // TOOLBOX: stays above the other windows
+    bool vscroll = false;         // VSCROLL: a vertical scroll bar that moves the controls
     std::vector<ControlSpec> menubar;
     std::vector<ControlSpec> controls;
 };

@@ -7,6 +7,7 @@
 #include "platform/ui/Window.h"
 #include "platform/ui/view/ControlView.h"
 #include "platform/ui/view/DockHost.h"
+#include "platform/ui/view/WindowScroller.h"
 
 #include <QAction>
 #include <QApplication>
@@ -69,8 +70,9 @@ WindowView::WindowView(Window& model) : model_(&model) {
     setWindowIcon(iconFor(spec.icon));
 
     buildClientArea();
+    if (spec.vscroll && !model.isApplication()) showScrolling();
     buildMenus();
-    buildControls(spec.controls, client_);
+    buildControls(spec.controls, controlsArea());
     buildSystemMenu();
 
     for (const auto& [n, view] : controls_) view->apply(PROP::ScreenText);
@@ -179,6 +181,23 @@ ControlView* WindowView::controlView(Long control) const {
     return it == controls_.end() ? nullptr : it->second.get();
 }
 
+QWidget* WindowView::controlsArea() const { return scroller_ ? scroller_->canvas() : client_; }
+
+void WindowView::showScrolling() {
+    if (!scroller_) {
+        std::vector<QWidget*> controls;  // bottom to top, so they keep their stacking
+        for (QObject* child : client_->children())
+            if (auto* w = qobject_cast<QWidget*>(child); w && controlOf(w)) controls.push_back(w);
+        scroller_ = new WindowScroller(client_);
+        for (QWidget* w : controls) {
+            const bool shown = !w->isHidden();
+            w->setParent(scroller_->canvas());
+            w->setVisible(shown);
+        }
+    }
+    scroller_->showBar(model_->numberProperty(0, PROP::VScroll) != 0);
+}
+
 QWidget* WindowView::widget(Long control) const {
     const ControlView* view = controlView(control);
     return view ? view->widget() : nullptr;
@@ -219,7 +238,7 @@ void WindowView::buildControls(const std::vector<ControlSpec>& specs, QWidget* p
 // control lies on the window as its structure places it.
 QWidget* WindowView::holderOf(Long parent) const {
     const Control* c = parent ? model_->control(parent) : nullptr;
-    if (!c) return client_;
+    if (!c) return controlsArea();
     const ControlView* view = controlView(parent);
     return view && view->holdsChildren() && view->widget() ? view->widget() : holderOf(c->parent);
 }

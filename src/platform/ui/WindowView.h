@@ -46,6 +46,7 @@ class DockHost;
 class MenuBar;
 class PaintHold;
 class Window;
+class WindowScroller;
 struct ControlSpec;
 struct Event;
 struct Rect;
@@ -103,6 +104,9 @@ public:
     void dispose();
 
     QWidget* widget(Long control) const;
+    // Where the window's controls lie and its units count from: the canvas
+    // of a window that scrolls (VSCROLL), else the client area.
+    QWidget* controlsArea() const;
     ControlView* controlView(Long control) const;
     QAction* action(Long item) const;
     // The menu bar's entry the model lights (Window::lightMenu); and the place
@@ -205,6 +209,8 @@ private:
     ControlView* buildControl(const ControlSpec& spec, Long number, QWidget* parent);
     QWidget* holderOf(Long parent) const;  // the widget a control inside `parent` lies on
     void applyToWindow(Long prop);
+    // VSCROLL: the controls move onto a canvas under a scroll bar.
+    void showScrolling();
     // The window's properties of the restyle catalogue (view/WindowLook.cpp).
     void applyLook(Long prop);
     void showIconized();
@@ -257,6 +263,7 @@ private:
 
     Window* model_;
     QWidget* client_ = nullptr;
+    WindowScroller* scroller_ = nullptr;  // a window that scrolls
     MenuBar* menuBar_ = nullptr;
     QMdiArea* mdiArea_ = nullptr;
     DockHost* dockHost_ = nullptr;

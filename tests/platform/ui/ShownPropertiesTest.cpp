@@ -417,6 +417,8 @@ std::map<std::pair<std::string, Long>, Probe> probesByType() {
             {{"Text", C::spin}, pictureProbe()},
             {{"Left", C::button}, {"0", "1", {{PROP::Right, "1"}, icon[0]}}},
             {{"Right", C::button}, {"0", "1", icon}},
+            // A window shows its bar once its controls reach below it.
+            {{"VSCROLL", C::window}, {"0", "1", {{PROP::Height, "12"}}}},
             {{"SelectedFillColor", C::droplist},
              {"-1", kGreenNumber, {}, [](const Sample& s) {
                   EXPECT_EQ(static_cast<QComboBox*>(s.widget())->view()->palette().color(QPalette::Highlight), kGreen)

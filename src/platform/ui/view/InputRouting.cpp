@@ -139,8 +139,8 @@ void WindowView::raiseModalWindow() {
 // window's units, on the screen.
 QPoint WindowView::screenPoint(Long x, Long y) const {
     const auto px = static_cast<int>(x), py = static_cast<int>(y);
-    if (!model_ || model_->usesPixels()) return client_->mapToGlobal(QPoint(px, py));
-    return client_->mapToGlobal(QPoint(model_->units().toPixelsX(px), model_->units().toPixelsY(py)));
+    if (!model_ || model_->usesPixels()) return controlsArea()->mapToGlobal(QPoint(px, py));
+    return controlsArea()->mapToGlobal(QPoint(model_->units().toPixelsX(px), model_->units().toPixelsY(py)));
 }
 
 }  // namespace platform

@@ -249,7 +249,7 @@ void WindowView::placePointer(Event& e) const {
     e.screenX = global.x();
     e.screenY = global.y();
     if (!model_) return;
-    const QPoint local = client_->mapFromGlobal(global);
+    const QPoint local = controlsArea()->mapFromGlobal(global);
     if (model_->usesPixels()) {
         e.mouseX = local.x();
         e.mouseY = local.y();

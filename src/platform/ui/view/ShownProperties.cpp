@@ -123,7 +123,7 @@ std::vector<ShownProperty> table() {
         {"Format", PROP::Format, lists},
         {"Trn", PROP::Trn, transparent},
         {"UPR", PROP::Upr, typing},
-        {"VSCROLL", PROP::VScroll, scrolled, Types{C::image} + frames},
+        {"VSCROLL", PROP::VScroll, scrolled + Types{C::window}, Types{C::image, C::application}},
         {"Items", PROP::Items, {}, lists},
         {"Auto", PROP::Auto, frames},
         {"ToolBox", PROP::ToolBox, frames},

@@ -75,6 +75,7 @@ void WindowView::applyLook(Long prop) {
                 unsetCursor();
             return;
         case PROP::Iconize: showIconized(); return;
+        case PROP::VScroll: showScrolling(); return;
         case PROP::MinWidth:
         case PROP::MinHeight:
         case PROP::MaxWidth:

@@ -1,0 +1,71 @@
+#include "platform/ui/view/WindowScroller.h"
+
+#include <QEvent>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+// Tells its scroller of every control put on it, so it can follow their places.
+class Canvas : public QWidget {
+public:
+    explicit Canvas(QObject* scroller) : scroller_(scroller) {}
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::ChildAdded)
+            if (auto* child = static_cast<QChildEvent*>(event)->child(); child->isWidgetType())
+                child->installEventFilter(scroller_);
+        return QWidget::event(event);
+    }
+
+private:
+    QObject* scroller_;
+};
+
+}  // namespace
+
+WindowScroller::WindowScroller(QWidget* clientArea) : QScrollArea(clientArea) {
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewport()->setAutoFillBackground(false);
+    auto* canvas = new Canvas(this);
+    canvas->setAutoFillBackground(false);
+    setWidget(canvas);
+    auto* layout = new QVBoxLayout(clientArea);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(this);
+    show();
+}
+
+void WindowScroller::showBar(bool on) {
+    setVerticalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    if (!on) verticalScrollBar()->setValue(0);
+}
+
+void WindowScroller::resizeEvent(QResizeEvent* event) {
+    QScrollArea::resizeEvent(event);
+    fit();
+}
+
+bool WindowScroller::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+            if (watched->parent() == widget()) fit();
+            break;
+        default: break;
+    }
+    return QScrollArea::eventFilter(watched, event);
+}
+
+void WindowScroller::fit() {
+    const int reach = widget()->childrenRect().bottom() + 1;
+    widget()->resize(viewport()->width(), std::max(viewport()->height(), reach));
+}
+
+}  // namespace platform

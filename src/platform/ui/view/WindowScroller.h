@@ -1,0 +1,32 @@
+// A window with a vertical scroll bar (VSCROLL): its controls lie on a
+// canvas as tall as they reach, which the bar moves under the client area.
+// The client area still paints the window's background, so the canvas and
+// the viewport paint nothing of their own.
+//
+// Lives on Qt's thread; it is a child of the window's client area and goes
+// with it.
+#pragma once
+
+#include <QScrollArea>
+
+namespace platform {
+
+class WindowScroller : public QScrollArea {
+public:
+    explicit WindowScroller(QWidget* clientArea);
+
+    QWidget* canvas() const { return widget(); }
+    // The bar shows when the controls reach below the window; off, the
+    // window shows its top.
+    void showBar(bool on);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The canvas as wide as the window and as tall as its controls reach.
+    void fit();
+};
+
+}  // namespace platform

@@ -1,0 +1,80 @@
+// A window with a vertical scroll bar (VSCROLL): its controls move with the
+// bar and the bar reaches as far as they do.
+#include "RunningWindow.h"
+
+#include "platform/ui/WindowView.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+WindowSpec scrollingSpec(bool vscroll) {
+    return {.label = "W", .title = "Scrolling", .at = {0, 0, 200, 100}, .pixels = true, .vscroll = vscroll,
+            .controls = {{.type = CREATE::button, .label = "?Top", .text = "Top", .at = {10, 10, 60, 20}},
+                         {.type = CREATE::button, .label = "?Hidden", .text = "Hidden", .at = {10, 40, 60, 20},
+                          .hidden = true},
+                         {.type = CREATE::button, .label = "?Far", .text = "Far", .at = {10, 300, 60, 20}}}};
+}
+
+QScrollBar* barOf(Window& w) {
+    auto* area = qobject_cast<QScrollArea*>(w.view()->controlsArea()->parentWidget()->parentWidget());
+    return area ? area->verticalScrollBar() : nullptr;
+}
+
+bool shownOnScreen(Window& w, std::string_view label) {
+    QWidget* control = w.view()->widget(w.equate(label));
+    const QRect viewport(w.view()->controlsArea()->parentWidget()->mapToGlobal(QPoint()),
+                         w.view()->controlsArea()->parentWidget()->size());
+    return viewport.contains(control->mapToGlobal(control->rect().center()));
+}
+
+}  // namespace
+
+TEST(ScrollingWindow, TheBarReachesAsFarAsTheShownControlsAndGoesWithVscroll) {
+    RunningWindow w(scrollingSpec(true));
+    QScrollBar* bar = barOf(*w);
+    ASSERT_NE(bar, nullptr);
+    w->setProperty(0, PROP::Pixels, 1);
+    const int reach = bar->maximum();
+    const Long made = w->create({.type = CREATE::button, .text = "Made", .at = {10, 600, 60, 20}});
+    drive::settle();
+    EXPECT_EQ(bar->maximum(), reach) << "a hidden control reaches nowhere";
+    w->setProperty(made, PROP::Hide, 0);
+    drive::settle();
+    EXPECT_EQ(bar->maximum(), reach + 300);
+    w->setProperty(made, PROP::Ypos, 700);
+    drive::settle();
+    EXPECT_EQ(bar->maximum(), reach + 400) << "it follows a control moved";
+
+    QWidget* top = w->view()->widget(w.number("?Top"));
+    const int shownAt = top->mapToGlobal(QPoint()).y();
+    bar->setValue(bar->maximum());
+    EXPECT_EQ(top->mapToGlobal(QPoint()).y(), shownAt - bar->maximum()) << "the controls move with the bar";
+    EXPECT_EQ(w->numberProperty(w.number("?Top"), PROP::Ypos), 10) << "their places stay as written";
+    w->setProperty(0, PROP::VScroll, 0);
+    drive::settle();
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(bar->value(), 0) << "without its bar the window shows its top";
+    EXPECT_TRUE(shownOnScreen(*w, "?Top"));
+    w->setProperty(0, PROP::VScroll, 1);
+    drive::settle();
+    EXPECT_TRUE(bar->isVisible());
+}
+
+TEST(ScrollingWindow, VscrollWrittenAtRunTimePutsTheControlsUnderABarAsTheyWere) {
+    RunningWindow w(scrollingSpec(false));
+    EXPECT_EQ(barOf(*w), nullptr);
+    w->setProperty(0, PROP::VScroll, 1);
+    drive::settle();
+    ASSERT_NE(barOf(*w), nullptr);
+    EXPECT_TRUE(barOf(*w)->isVisible());
+    EXPECT_FALSE(w->view()->widget(w.number("?Hidden"))->isVisible()) << "a hidden control stays hidden";
+    EXPECT_TRUE(w->view()->widget(w.number("?Top"))->isVisible());
+    EXPECT_FALSE(shownOnScreen(*w, "?Far"));
+    barOf(*w)->setValue(barOf(*w)->maximum());
+    EXPECT_TRUE(shownOnScreen(*w, "?Far"));
+}
