@@ -140,12 +140,19 @@ QPoint aimAt(QWidget* widget) {
 // system's late report of this move undoes none that follows.
 void pointTo(QPoint global) { SetCursorPos(global.x(), global.y()); }
 
+// Where on the screen a user aims at that point of a widget: a window that
+// scrolls is scrolled to it first, as a user would with its scroll bar.
+QPoint inSight(QWidget* widget, QPoint at) {
+    if (WindowView* view = WindowView::holding(widget)) view->bringIntoSight(widget, at);
+    return widget->mapToGlobal(at);
+}
+
 // A press and a release of the left button at that point of the widget's
 // window: whatever is there on screen takes them, so a hidden or covered
 // control gets nothing.
 void clickAt(QWidget* widget, QPoint at) {
     QWidget* top = widget->window();
-    const QPoint inWindow = widget->mapTo(top, at);
+    const QPoint inWindow = top->mapFromGlobal(inSight(widget, at));
     pointTo(top->mapToGlobal(inWindow));
     QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, inWindow);
     settle();
@@ -153,7 +160,7 @@ void clickAt(QWidget* widget, QPoint at) {
 
 void moveMouseTo(QWidget* widget, QPoint at) {
     QWidget* top = widget->window();
-    const QPoint inWindow = widget->mapTo(top, at);
+    const QPoint inWindow = top->mapFromGlobal(inSight(widget, at));
     pointTo(top->mapToGlobal(inWindow));
     QTest::mouseMove(top->windowHandle(), inWindow);
     settle();
@@ -473,7 +480,7 @@ void chooseRow(Window& w, std::string_view label, int row) {
 void doubleClickRow(Window& w, std::string_view label, int row) {
     QAbstractItemView& view = listOf(w, label);
     const QPoint at = rowCentre(view, label, row);
-    mouseAtScreen(view.viewport(), view.viewport()->mapToGlobal(at), QEvent::MouseButtonDblClick);
+    mouseAtScreen(view.viewport(), inSight(view.viewport(), at), QEvent::MouseButtonDblClick);
 }
 
 void toggleMark(Window& w, std::string_view label, int row) {
@@ -700,17 +707,17 @@ void activate(Window& w) {
 
 void moveMouse(Window& w, std::string_view label, int x, int y) {
     QWidget* widget = widgetOf(w, label);
-    mouseAtScreen(widget, widget->mapToGlobal(QPoint(x, y)), QEvent::MouseMove);
+    mouseAtScreen(widget, inSight(widget, QPoint(x, y)), QEvent::MouseMove);
 }
 
 void pressMouse(Window& w, std::string_view label, int x, int y, Long button) {
     QWidget* widget = widgetOf(w, label);
-    mouseAtScreen(widget, widget->mapToGlobal(QPoint(x, y)), QEvent::MouseButtonPress, qtButton(button));
+    mouseAtScreen(widget, inSight(widget, QPoint(x, y)), QEvent::MouseButtonPress, qtButton(button));
 }
 
 void releaseMouse(Window& w, std::string_view label, int x, int y, Long button) {
     QWidget* widget = widgetOf(w, label);
-    mouseAtScreen(widget, widget->mapToGlobal(QPoint(x, y)), QEvent::MouseButtonRelease, qtButton(button));
+    mouseAtScreen(widget, inSight(widget, QPoint(x, y)), QEvent::MouseButtonRelease, qtButton(button));
 }
 
 void doubleClick(Window& w, std::string_view label) { doubleClick(w, controlOf(w, label).number); }
@@ -718,7 +725,7 @@ void doubleClick(Window& w, std::string_view label) { doubleClick(w, controlOf(w
 void doubleClick(Window& w, Long number) {
     QWidget* widget = viewOf(w).widget(number);
     if (!widget) throw std::invalid_argument("control " + std::to_string(number) + " has no widget");
-    mouseAtScreen(widget, widget->mapToGlobal(aimAt(widget)), QEvent::MouseButtonDblClick);
+    mouseAtScreen(widget, inSight(widget, aimAt(widget)), QEvent::MouseButtonDblClick);
 }
 
 std::string messageText() {

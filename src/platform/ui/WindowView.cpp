@@ -198,6 +198,12 @@ void WindowView::showScrolling() {
     scroller_->showBar(model_->numberProperty(0, PROP::VScroll) != 0);
 }
 
+void WindowView::bringIntoSight(const QWidget* widget, QPoint at) {
+    if (!scroller_ || !scroller_->canvas()->isAncestorOf(widget)) return;
+    const QWidget* canvas = scroller_->canvas();
+    scroller_->bringIntoSight(QRect(widget->mapTo(canvas, QPoint()), widget->size()), widget->mapTo(canvas, at));
+}
+
 QWidget* WindowView::widget(Long control) const {
     const ControlView* view = controlView(control);
     return view ? view->widget() : nullptr;

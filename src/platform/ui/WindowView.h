@@ -107,6 +107,10 @@ public:
     // Where the window's controls lie and its units count from: the canvas
     // of a window that scrolls (VSCROLL), else the client area.
     QWidget* controlsArea() const;
+    // Scrolls a window that scrolls, as its scroll bar would, until the
+    // widget shows whole (one taller than the window: that point of it);
+    // nothing elsewhere.
+    void bringIntoSight(const QWidget* widget, QPoint at);
     ControlView* controlView(Long control) const;
     QAction* action(Long item) const;
     // The menu bar's entry the model lights (Window::lightMenu); and the place

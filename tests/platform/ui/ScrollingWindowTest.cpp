@@ -1,5 +1,6 @@
 // A window with a vertical scroll bar (VSCROLL): its controls move with the
-// bar and the bar reaches as far as they do.
+// bar, which reaches as far as they do, the pointer's place counts from where
+// they lie, and the driver scrolls to a control before it aims at it.
 #include "RunningWindow.h"
 
 #include "platform/ui/WindowView.h"
@@ -33,6 +34,35 @@ bool shownOnScreen(Window& w, std::string_view label) {
 }
 
 }  // namespace
+
+TEST(ScrollingWindow, TheDriverScrollsToTheControlItAimsAtAsAUserWould) {
+    RunningWindow w(scrollingSpec(true));
+    w->setProperty(0, PROP::Pixels, 1);
+    QScrollBar* bar = barOf(*w);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisible()) << "a control lies below the window";
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_FALSE(shownOnScreen(*w, "?Far"));
+
+    drive::click(*w, "?Far");
+    ASSERT_EQ(w.taken(EVENT::Accepted).size(), 1u);
+    const Event pressed = w.taken(EVENT::Accepted)[0];
+    EXPECT_EQ(pressed.field, w.number("?Far"));
+    EXPECT_GT(bar->value(), 0);
+    EXPECT_EQ(bar->value(), 320 - bar->pageStep()) << "scrolled until it shows whole";
+    EXPECT_TRUE(shownOnScreen(*w, "?Far"));
+    EXPECT_FALSE(shownOnScreen(*w, "?Top"));
+    EXPECT_GE(pressed.mouseY, 300) << "the pointer counts from where the controls lie";
+    EXPECT_LT(pressed.mouseY, 320);
+    EXPECT_EQ(w->numberProperty(w.number("?Far"), PROP::Ypos), 300) << "its place stays as written";
+
+    drive::click(*w, "?Top");
+    EXPECT_EQ(bar->value(), 10);
+    EXPECT_EQ(w.taken(EVENT::Accepted).back().field, w.number("?Top"));
+
+    drive::moveMouse(*w, "?Far", 5, 5);
+    EXPECT_TRUE(shownOnScreen(*w, "?Far")) << "the mouse goes there as a click does";
+}
 
 TEST(ScrollingWindow, TheBarReachesAsFarAsTheShownControlsAndGoesWithVscroll) {
     RunningWindow w(scrollingSpec(true));

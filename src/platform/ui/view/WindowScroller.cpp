@@ -45,6 +45,15 @@ void WindowScroller::showBar(bool on) {
     if (!on) verticalScrollBar()->setValue(0);
 }
 
+void WindowScroller::bringIntoSight(const QRect& part, QPoint point) {
+    if (verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) return;
+    QScrollBar* bar = verticalScrollBar();
+    const int top = bar->value(), height = viewport()->height();
+    const QRect wanted = part.height() <= height ? part : QRect(point, QSize(1, 1));
+    if (wanted.top() < top) bar->setValue(wanted.top());
+    else if (wanted.bottom() >= top + height) bar->setValue(wanted.bottom() - height + 1);
+}
+
 void WindowScroller::resizeEvent(QResizeEvent* event) {
     QScrollArea::resizeEvent(event);
     fit();

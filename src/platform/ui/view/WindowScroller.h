@@ -19,6 +19,9 @@ public:
     // The bar shows when the controls reach below the window; off, the
     // window shows its top.
     void showBar(bool on);
+    // Moves the bar, as a user would, until that part of the canvas shows
+    // whole, or where it is taller than the window, that point of it.
+    void bringIntoSight(const QRect& part, QPoint point);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
