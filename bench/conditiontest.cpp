@@ -1,8 +1,9 @@
 // What "&Test condition" costs: the restyle editor's test of a set of 99
 // rows (50 comparisons joined by 49 connectives) on a window of 20 buttons,
 // pressed through the driver and its box answered, against a MESSAGE of the
-// same text shown by a button of a bare window, pressed and answered the
-// same way, in the same run. Target: at most 1.5x.
+// same text shown by the same button of the editor's window structure opened
+// bare (no routines) over the same rows, pressed and answered the same way,
+// in the same run. Target: at most 1.5x.
 // Prints both and the ratio (the median of the rounds).
 #include "StyleManagerBench.h"
 #include "Timing.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/Window.h"
 #include "restyle/RestyleRows.h"
 #include "restyle/ZelRestyleClass.h"
+#include "stylemanager/P23_CONFIGUREWINDOW.h"
 #include "stylemanager/ZelStylemanagerClass.h"
 
 #include <QApplication>
@@ -129,14 +131,18 @@ int main(int argc, char** argv) {
     std::string said;
     timedAnswer([&] { drive::click(*editor, "?TESTCONDITIONBUTTON"); }, &said);
     if (said.find("|Condition is TRUE|") == std::string::npos) fail("the test did not hold");
+    // The editor's window structure opened bare, listing the same rows, its
+    // button showing the text: what the window costs without the test.
     Window* bare = nullptr;
     START([&] {
-        Window w({.label = "B", .title = "Bare", .at = {0, 0, 120, 40},
-                  .controls = {{.type = CREATE::button, .label = "?SHOWBUTTON", .text = "Show", .at = {4, 4, 60, 14}}}});
+        ConfigureRestyleLocals locals;
+        Window w(P23_CONFIGUREWINDOW(locals, manager.CONDITIONSETQUEUE, manager.CONDITIONQUEUE,
+                                     styled.CONTROLPROPERTIESQUEUE));
         w.open();
+        w.setProperty(w.equate("?CONDITIONSHEET"), PROP::Wizard, 1);
         bare = &w;
         while (w.accept())
-            if (w.event() == EVENT::Accepted) MESSAGE(said);
+            if (w.event() == EVENT::Accepted && w.field() == w.equate("?TESTCONDITIONBUTTON")) MESSAGE(said);
         bare = nullptr;
     });
     drive::settle();
@@ -145,7 +151,7 @@ int main(int argc, char** argv) {
     double testTime = 0, messageTime = 0;
     for (int round = 0; round < kRounds; ++round) {
         const double test = timedAnswer([&] { drive::click(*editor, "?TESTCONDITIONBUTTON"); });
-        const double message = timedAnswer([&] { drive::click(*bare, "?SHOWBUTTON"); });
+        const double message = timedAnswer([&] { drive::click(*bare, "?TESTCONDITIONBUTTON"); });
         testTime += test;
         messageTime += message;
         ratios.push_back(test / message);
@@ -157,10 +163,10 @@ int main(int argc, char** argv) {
     window->post({.event = EVENT::CloseWindow});
     drive::settle();
 
-    std::printf("%d rounds, a set of %d rows: the test %s ms, a button showing its text %s ms\n", kRounds,
+    std::printf("%d rounds, a set of %d rows: the test %s ms, the bare window's MESSAGE %s ms\n", kRounds,
                 2 * kComparisons - 1, bench::shown(testTime / kRounds, 2).c_str(),
                 bench::shown(messageTime / kRounds, 2).c_str());
-    std::printf("the test %sx the button, the median of %d rounds (target at most 1.5x)\n",
+    std::printf("the test %sx the MESSAGE, the median of %d rounds (target at most 1.5x)\n",
                 bench::shown(bench::median(ratios), 2).c_str(), kRounds);
     return 0;
 }
