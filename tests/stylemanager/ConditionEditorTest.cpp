@@ -279,6 +279,26 @@ TEST_F(ConditionEditorTest, ChangingAConnectiveAsksAgainAndAConditionKeepsItsNum
     EXPECT_EQ(shown(w, "?CONDITIONLIST")[2], before[2].control + "{Prop:TEXT} = Dicht");
 }
 
+// Another window may have taken the row meanwhile: told by a MESSAGE, no STOP.
+TEST_F(ConditionEditorTest, AConnectiveGoneFromTheFileIsToldByAMessageAndNothingIsWritten) {
+    Window& w = openEditor();
+    chooseSet(w, "BUTTON", "Red");
+    addCondition(w, "&Close");
+    addCondition(w, "Nope", "&AND");
+    ZelStylemanagerClass& m = StyleManager;
+    m.CONDITIONFILECONDITIONALSETIDFIELD.setNumber(redSet_);
+    m.CONDITIONFILECONDITIONALIDFIELD.setNumber(2);
+    ASSERT_TRUE(m.CONDITIONFILE->get(*m.CONDITIONFILEPRIMARYKEY) && m.CONDITIONFILE->remove());
+
+    drive::chooseRow(w, "?CONDITIONLIST", 2);
+    drive::click(w, "?CHANGECONDITIONBUTTON");
+    ASSERT_TRUE(drive::answerMessage("&OR"));
+    EXPECT_EQ(drive::messageText(), "Condition can not be retrieved! - " + errorTextFor(kRecordNotFound));
+    EXPECT_FALSE(drive::window("Program stopped"));
+    ASSERT_TRUE(drive::answerMessage("OK"));
+    EXPECT_EQ(rowsOf(redSet_), (std::vector<Row>{{1, "="}, {3, "="}}));
+}
+
 // Under "~Global settings" a type's conditions are any of its controls';
 // a control's own stay that control's.
 TEST_F(ConditionEditorTest, ATypeUnderGlobalSettingsStoresCurrentControlAndAControlRowItsOwnLabel) {
