@@ -12,7 +12,8 @@
 // (view/WindowMenus.cpp), input routing (view/InputRouting.cpp), the
 // keyboard's rules (view/KeyRouting.cpp), the mouse and the focus as events
 // (view/PointerInput.cpp) and the standard actions (view/StandardActions.cpp,
-// the MDI children's Tile and Cascade in view/MdiArrangement.cpp).
+// the MDI children's Tile and Cascade in view/MdiArrangement.cpp); a window
+// that scrolls holds its controls in view/WindowScroller.h.
 //
 // A docked window (PROP:Docked) is a child of its application frame's
 // view/DockHost.h while it is docked, a top-level window again once it floats.
