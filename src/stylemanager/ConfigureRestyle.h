@@ -11,7 +11,9 @@
 
 #include "platform/ui/Window.h"
 #include "stylemanager/P23_CONFIGUREWINDOW.h"
+#include "stylemanager/PropertyValuePages.h"
 
+#include <optional>
 #include <string>
 
 class ZelRestyleClass;
@@ -52,7 +54,8 @@ private:
     void pruneTree();
     bool typeIsOffered(platform::Long controlType);
     void showScopeControls();
-    void enableEditing();
+    bool storedAsItIs() const;
+    void keepAsStored();
     bool treeRowChosen();
     bool propertyChosen();
     bool conditionSetChosen();
@@ -71,6 +74,7 @@ private:
     platform::Queue<CONTROLTREEQUEUERecord>& tree_ = locals_.CONTROLTREEQUEUE;
     platform::Queue<EDITORPROPERTIESRecord>& properties_ = locals_.PROPERTIESQUEUE;
     platform::Window window_;
+    PropertyValuePages pages_;
     platform::Long nameEditor_ = 0;
     Edit editAction_ = Edit::None;
     bool escaped_ = false;       // the name editor's last alert key was Esc
@@ -79,5 +83,7 @@ private:
     // What the edited property was loaded for; 0 for nothing loaded.
     platform::Long loadedSetId_ = 0;
     platform::Long loadedProperty_ = 0;
+    // The group as the file holds it, when it holds it: a store of it writes nothing.
+    std::optional<PROPERTYSETTINGRecord> stored_;
     bool done_ = false;
 };

@@ -8,6 +8,7 @@
 #include "platform/ui/WindowSpec.h"
 #include "restyle/RestyleRows.h"
 #include "restyle/ZelRestyleBaseClass.h"
+#include "stylemanager/PropertyValueTabs.h"
 
 // A row of the tree: a control type (level 1) or one of its controls (2),
 // negative while collapsed; the three markers say where sets exist.
@@ -47,6 +48,7 @@ struct ConfigureRestyleLocals {
     platform::CString<256> PROFILE;
     platform::CString<81> DESCRIPTION;  // what ?PROCEDURENAME shows
     PROPERTYSETTINGRecord PROPERTY;     // the property being edited
+    PropertyValueFields VALUES;         // what its value's page works on
 };
 
 platform::WindowSpec P23_CONFIGUREWINDOW(ConfigureRestyleLocals& locals,
