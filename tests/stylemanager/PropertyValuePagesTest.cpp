@@ -280,3 +280,68 @@ TEST_F(PropertyValuePagesTest, AfterASwitchedOffPropertyTheNextSwitchedOnOneCanB
     for (const char* control : {"?PROPERTYSHEET", "?PROPERTYCLARIONVALUE", "?CLARIONVALUEENTRY", "?TESTCLARIONVALUEBUTTON"})
         EXPECT_EQ(w.numberProperty(w.equate(control), PROP::Disable), 0) << control;
 }
+
+namespace {
+
+class PropertyValuePagesAsANewUserTest : public ProgramFixture {
+protected:
+    // "&Property configuration" offers the properties for buttons.
+    static void offerForButtons(Window& configuration, std::initializer_list<Long> properties) {
+        drive::click(configuration, "?CONFIGUREPROPERTIESBUTTON");
+        Window* offered = drive::waitForWindow("ZelRestyle");
+        if (!offered) throw std::runtime_error("the property configuration did not open");
+        drive::chooseRow(*offered, "?CONTROLTYPELIST", rowOfType(CREATE::button));
+        for (const Long property : properties) drive::doubleClickRow(*offered, "?PROPERTYLIST", catalogueRowOf(property));
+        drive::click(*offered, "?CLOSEBUTTON");
+    }
+    static void choose(Window& editor, Long property) {
+        const std::string name =
+            clip(StyleManager.CLARIONCONTROLPROPERTIESQUEUE.at(static_cast<std::size_t>(catalogueRowOf(property)))
+                     .PROPERTY.view());
+        drive::chooseRow(editor, "?ACTIVEPROPERTYLIST",
+                         rowOf(editor, "?ACTIVEPROPERTYLIST", 2, name));
+        drive::click(editor, "?PROPERTYENABLED");
+    }
+};
+
+}  // namespace
+
+TEST_F(PropertyValuePagesAsANewUserTest, AFontAndAPositionSetInTheEditorShowOnTheWindowAfterClose) {
+    startProgram();
+    StyleManager.USEFADING = 0;
+    Window& connection = openWindow(KEY::F2, kConnectionTitle);
+    const Long x = connection.numberProperty(connection.equate("?CloseButton"), PROP::Xpos);
+    const Long width = connection.numberProperty(connection.equate("?CloseButton"), PROP::Width);
+    drive::pressKey(connection, kConfigureKey);
+    Window* configuration = drive::waitForWindow("Zelora maatwerk");
+    ASSERT_TRUE(configuration);
+    offerForButtons(*configuration, {PROP::Font, kPosition});
+
+    drive::click(*configuration, "?CONFIGURERESTYLEBUTTON");
+    Window* editor = drive::waitForWindow("ZelRestyle");
+    ASSERT_TRUE(editor);
+    drive::chooseRow(*editor, "?CONTROLLIST", 2);
+    choose(*editor, PROP::Font);
+    drive::click(*editor, "?FONTENTRYLOOKUPBUTTON");
+    EXPECT_TRUE(drive::answerFontDialog({.family = "Liberation Serif", .size = 14, .style = "Bold", .color = "Navy"}));
+    drive::settle();
+    choose(*editor, kPosition);
+    drive::click(*editor, "?CHANGEXPOS");
+    drive::typeOver(*editor, "?XPOS", "-10");
+    drive::leave(*editor, "?XPOS");
+    drive::chooseFromDropList(*editor, "?XPOSPROCESSING", "Shift");
+    drive::click(*editor, "?CHANGEWIDTH");
+    drive::typeOver(*editor, "?WIDTH", "150");
+    drive::leave(*editor, "?WIDTH");
+    drive::chooseFromDropList(*editor, "?WIDTHPROCESSING", "Percentage");
+    drive::click(*editor, "?OKBUTTON");
+    drive::click(*configuration, "?CLOSEBUTTON");
+    drive::settle();
+
+    EXPECT_EQ(drive::property(connection, "?CloseButton", PROP::FontName), "Liberation Serif");
+    EXPECT_EQ(drive::property(connection, "?CloseButton", PROP::FontSize), "14");
+    EXPECT_EQ(drive::property(connection, "?CloseButton", PROP::FontStyle), "700");
+    EXPECT_EQ(drive::property(connection, "?CloseButton", PROP::FontColor), std::to_string(0x800000));
+    EXPECT_EQ(connection.numberProperty(connection.equate("?CloseButton"), PROP::Xpos), x - 10);
+    EXPECT_EQ(connection.numberProperty(connection.equate("?CloseButton"), PROP::Width), width * 3 / 2);
+}

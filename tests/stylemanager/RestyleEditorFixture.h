@@ -31,6 +31,19 @@ struct SetRow {
     bool operator==(const SetRow&) const = default;
 };
 
+inline QTableView& listOf(Window& w, std::string_view label) {
+    auto* list = qobject_cast<QTableView*>(w.view()->widget(w.equate(label)));
+    if (!list) throw std::runtime_error(std::string(label) + " is no list");
+    return *list;
+}
+// The queue position of the row showing that text in the given column.
+inline int rowOf(Window& w, std::string_view label, int column, std::string_view text) {
+    QTableView& list = listOf(w, label);
+    for (int row = 0; row < list.model()->rowCount(); ++row)
+        if (list.model()->index(row, column - 1).data().toString().toStdString() == text) return row + 1;
+    throw std::runtime_error(std::string(label) + " shows no " + std::string(text));
+}
+
 class ConfigureRestyleTest : public ProgramFixture {
 protected:
     void SetUp() override {
@@ -55,11 +68,6 @@ protected:
         return *w;
     }
 
-    static QTableView& listOf(Window& w, std::string_view label) {
-        auto* list = qobject_cast<QTableView*>(w.view()->widget(w.equate(label)));
-        if (!list) throw std::runtime_error(std::string(label) + " is no list");
-        return *list;
-    }
     // The rows a list shows, its columns joined by "|".
     static std::vector<std::string> shown(Window& w, std::string_view label) {
         QTableView& list = listOf(w, label);
@@ -73,14 +81,6 @@ protected:
         }
         return rows;
     }
-    // The queue position of the row showing that text in the given column.
-    static int rowOf(Window& w, std::string_view label, int column, std::string_view text) {
-        QTableView& list = listOf(w, label);
-        for (int row = 0; row < list.model()->rowCount(); ++row)
-            if (list.model()->index(row, column - 1).data().toString().toStdString() == text) return row + 1;
-        throw std::runtime_error(std::string(label) + " shows no " + std::string(text));
-    }
-
     // The condition sets of a group, as the file holds them.
     static std::vector<SetRow> setsOf(const std::string& group) {
         ZelStylemanagerClass& m = StyleManager;
