@@ -125,8 +125,8 @@ std::vector<ControlSpec> positionRows(PropertyValue& value) {
         const int y = 4 + 18 * i, at = 4 * i;
         controls.push_back({.type = CREATE::check, .label = "?CHANGE" + name, .text = rows[i].text, .at = {4, y, 0, 0},
                             .use = bindPositionByte(value, at)});
-        controls.push_back(spin("?" + name, "@n-5", bindPositionShort(value, at + 1), {90, y, 36, 12}));
-        controls.push_back({.type = CREATE::droplist, .label = "?" + name + "PROCESSING", .at = {130, y, 50, 12},
+        controls.push_back(spin("?" + name, "@n-5", bindPositionShort(value, at + 1), {104, y, 30, 12}));
+        controls.push_back({.type = CREATE::droplist, .label = "?" + name + "PROCESSING", .at = {136, y, 40, 12},
                             .use = bindProcessing(value, at + 3),
                             .choices = "Absolute position|Shift|Percentage"});
     }
