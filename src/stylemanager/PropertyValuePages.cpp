@@ -65,6 +65,12 @@ Byte PropertyValuePages::editorType(Long property) const {
     return 0;
 }
 
+// Each store shows the pages again: what did not change is not redone.
+void PropertyValuePages::change(std::string_view control, Long prop, const std::string& value) {
+    const Long number = equate(control);
+    if (window_.property(number, prop) != value) window_.setProperty(number, prop, value);
+}
+
 // --- what the pages show ---------------------------------------------------------------------------
 
 void PropertyValuePages::show(Long property, Long setId) {
@@ -72,7 +78,7 @@ void PropertyValuePages::show(Long property, Long setId) {
     showColorAndPictures();
     showWallpaperMode(property == PROP::WallPaper ? setId : 0);
     enableEditing();
-    window_.setProperty(equate("?PROPERTYSHEET"), PROP::Selected, editorType(property) + 1);
+    change("?PROPERTYSHEET", PROP::Selected, std::to_string(editorType(property) + 1));
     window_.display();
 }
 
@@ -86,11 +92,11 @@ void PropertyValuePages::readWorkingFields() {
 
 void PropertyValuePages::showColorAndPictures() {
     for (const char* box : {"?COLORPROPERTYBOX", "?MARKCOLORBOX", "?FONTCOLORBOX"})
-        window_.setProperty(equate(box), PROP::Fill, fields_.COLOR);
+        change(box, PROP::Fill, std::to_string(fields_.COLOR));
     const std::string file = clip(group_.VALUE.view());
-    window_.setProperty(equate("?WALLPAPERIMAGE"), PROP::Text, file);
-    window_.setProperty(equate("?ICONIMAGE"), PROP::Text, file);
-    window_.setProperty(equate("?IMAGEONCONTROL"), PROP::Text, clip(columnsOf(group_.VALUE, 1, 510)));
+    change("?WALLPAPERIMAGE", PROP::Text, file);
+    change("?ICONIMAGE", PROP::Text, file);
+    change("?IMAGEONCONTROL", PROP::Text, clip(columnsOf(group_.VALUE, 1, 510)));
 }
 
 // The mode is two rows of its own: none shows when either is missing or off.
@@ -112,11 +118,11 @@ void PropertyValuePages::showWallpaperMode(Long setId) {
 
 // Off, nothing can be edited but the switch itself; an expression hides the plain page.
 void PropertyValuePages::enableEditing() {
-    const Long off = group_.ENABLED == 1 ? 0 : 1;
+    const char* off = group_.ENABLED == 1 ? "0" : "1";
     for (const char* control : {"?PROPERTYSHEET", "?PROPERTYCLARIONVALUE", "?CLARIONVALUEENTRY",
                                 "?TESTCLARIONVALUEBUTTON"})
-        window_.setProperty(equate(control), PROP::Disable, off);
-    window_.setProperty(equate("?PROPERTYTAB"), PROP::Disable, group_.CLARIONVALUE == 0 ? 0 : 1);
+        change(control, PROP::Disable, off);
+    change("?PROPERTYTAB", PROP::Disable, group_.CLARIONVALUE == 0 ? "0" : "1");
 }
 
 // --- what their controls do -------------------------------------------------------------------------

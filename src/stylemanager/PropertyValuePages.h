@@ -41,6 +41,7 @@ private:
     void chooseColor(int from, int to, std::string_view title);
     void storeFontText();
     void testClarionValue();
+    void change(std::string_view control, platform::Long prop, const std::string& value);
     std::string translated(std::string_view text);
     platform::Long equate(std::string_view label) const { return window_.equate(label); }
 
