@@ -211,6 +211,29 @@ int propertyRow(Window& editor, const char* name) {
     return found.isEmpty() ? 0 : found.front().row() + 1;
 }
 
+// The condition page of a new set: a new condition's entries, then the list
+// with its two display rows while the AND/OR question is up. The set goes again.
+void renderConditionPages(Window& editor, const std::string& folder) {
+    drive::click(editor, "?INSERTCONDITIONSETBUTTON");
+    drive::type(editor, "?CONDITIONSETNAMEEDITOR", "Red");
+    drive::pressKey(editor, KEY::Enter);
+    drive::chooseTab(editor, "?CONDITIONTAB");
+    const auto newCondition = [&editor](const char* value) {
+        drive::click(editor, "?INSERTCONDITIONBUTTON");
+        drive::typeOver(editor, "?CONDITIONPROPERTY", "TEXT");
+        drive::chooseFromDropList(editor, "?CONDITIONOPERATOR", "=");
+        drive::typeOver(editor, "?CONDITIONVALUE", value);
+    };
+    newCondition("&Close");
+    render("ZelRestyle", folder, "restyle-condition-properties.png");
+    drive::click(editor, "?SAVECONDITIONBUTTON");
+    newCondition("&Sluiten");
+    drive::click(editor, "?SAVECONDITIONBUTTON");
+    render("ZelRestyle", folder, "restyle-condition-question.png");
+    drive::answerMessage("&Cancel");
+    drive::click(editor, "?DELETECONDITIONSETBUTTON");
+}
+
 // The restyle editor over the connection window, with buttons offered every
 // property: the button type row open, its control under it.
 void renderRestyleEditor(Window& frame, const std::string& folder) {
@@ -250,6 +273,7 @@ void renderRestyleEditor(Window& frame, const std::string& folder) {
                 drive::click(*editor, "?PROPERTYENABLED");
                 render("ZelRestyle", folder, file);
             }
+            renderConditionPages(*editor, folder);
             drive::click(*editor, "?OKBUTTON");
         }
         offerButtonProperties("?DELETEALLBUTTON");

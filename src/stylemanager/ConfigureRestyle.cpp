@@ -38,7 +38,10 @@ RestyleEditor::RestyleEditor(ZelStylemanagerClass& manager, ZelRestyleClass& sty
       styled_(styled),
       control_(control),
       allControlTypes_(allControlTypes),
-      window_(P23_CONFIGUREWINDOW(locals_, manager.CONDITIONSETQUEUE, manager.CONDITIONQUEUE)),
+      window_(P23_CONFIGUREWINDOW(locals_, manager.CONDITIONSETQUEUE, manager.CONDITIONQUEUE,
+                                  styled.CONTROLPROPERTIESQUEUE)),
+      conditions_(manager, styled, window_, locals_.CONDITION, properties_, [this] { return conditionTarget(); },
+                  [this] { LoadCurrentProperty(); }),
       pages_(manager, styled, window_, locals_.PROPERTY, locals_.VALUES) {}
 
 void RestyleEditor::run() {
@@ -66,7 +69,7 @@ void RestyleEditor::SetupEditorWindow() {
     nameEditor_ = window_.create({.type = CREATE::entry, .label = "?CONDITIONSETNAMEEDITOR"});
     for (const Long key : kNameEditorKeys) window_.alert(nameEditor_, key);
     locals_.PROPERTY = {};
-    for (const char* sheet : {"?PROPERTYSHEET", "?CONTROLTYPEPROPERTIESSHEET"})
+    for (const char* sheet : {"?PROPERTYSHEET", "?CONTROLTYPEPROPERTIESSHEET", "?CONDITIONSHEET"})
         window_.setProperty(equate(sheet), PROP::Wizard, 1);
     const std::string procedureName = clip(manager_.PROCEDURENAME.view());
     locals_.DESCRIPTION = procedureName;
@@ -241,6 +244,19 @@ std::string RestyleEditor::groupOfTreeRow() const {
                                 : controlGroup(clip(tree_.rec.CONTROLEQUATESTRING.view()));
 }
 
+// A type row's conditions under "~Global settings" are any control's of the
+// type; a control row's are that control's.
+ConditionTarget RestyleEditor::conditionTarget() {
+    ConditionTarget target;
+    if (!treeRowChosen()) return target;
+    const bool typeRow = isTypeRow(tree_.rec);
+    target.controlType = tree_.rec.CONTROLTYPEEQUATE;
+    target.control = typeRow ? 0 : tree_.rec.CONTROLEQUATE;
+    target.currentControl = typeRow && manager_.CHANGEGLOBALPROPERTIES == 1;
+    if (conditionSetChosen()) target.setId = manager_.CONDITIONSETQUEUE.rec.CONDITIONALSETID;
+    return target;
+}
+
 // --- condition sets --------------------------------------------------------------------------------
 
 void RestyleEditor::SelectConditionSet() {
@@ -251,7 +267,7 @@ void RestyleEditor::SelectConditionSet() {
     const bool unconditional = clip(manager_.CONDITIONSETQUEUE.rec.CONDITIONALSET.view()) == kUnconditional;
     if (unconditional) selectTab("?PROPERTYTAB");
     window_.setProperty(equate("?CONDITIONTAB"), PROP::Disable, unconditional ? 1 : 0);
-    manager_.LoadConditionQueue(manager_.CONDITIONSETQUEUE.rec.CONDITIONALSETID);
+    conditions_.reload();
 }
 
 void RestyleEditor::startNaming(Edit action) {
@@ -500,6 +516,7 @@ void RestyleEditor::takeTreeToggle(bool open) {
 }
 
 void RestyleEditor::takeNewSelection(Long field) {
+    if (conditions_.takeNewSelection(field)) return;
     if (field == equate("?CONTROLLIST")) {
         if (treeRowChosen()) SelectControlTreeRow();
     } else if (field == equate("?CONDITIONSETLIST")) {
@@ -507,9 +524,6 @@ void RestyleEditor::takeNewSelection(Long field) {
         selectTab("?CONDITIONTAB");
         SelectConditionSet();
         FillPropertyList();
-    } else if (field == equate("?CONDITIONLIST")) {
-        const std::size_t row = highlighted("?CONDITIONLIST", manager_.CONDITIONQUEUE);
-        if (row != 0) manager_.CONDITIONQUEUE.get(row);
     } else if (field == equate("?ACTIVEPROPERTYLIST")) {
         if (!propertyChosen()) return;
         selectTab("?PROPERTYTAB");
@@ -519,6 +533,7 @@ void RestyleEditor::takeNewSelection(Long field) {
 }
 
 void RestyleEditor::takeAccepted(Long field) {
+    if (conditions_.takeAccepted(field)) return;
     if (pages_.takeAccepted(field, loadedSetId_)) return;
     if (field == equate("?INSERTCONDITIONSETBUTTON")) {
         startNaming(Edit::New);

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "platform/ui/Window.h"
+#include "stylemanager/ConditionEditor.h"
 #include "stylemanager/P23_CONFIGUREWINDOW.h"
 #include "stylemanager/PropertyValuePages.h"
 
@@ -60,6 +61,7 @@ private:
     bool propertyChosen();
     bool conditionSetChosen();
     std::string groupOfTreeRow() const;
+    ConditionTarget conditionTarget();
     std::string labelled(std::string_view description, std::string_view label);
     std::string translated(std::string_view text);
     void selectTab(std::string_view tab);
@@ -74,6 +76,7 @@ private:
     platform::Queue<CONTROLTREEQUEUERecord>& tree_ = locals_.CONTROLTREEQUEUE;
     platform::Queue<EDITORPROPERTIESRecord>& properties_ = locals_.PROPERTIESQUEUE;
     platform::Window window_;
+    ConditionEditor conditions_;
     PropertyValuePages pages_;
     platform::Long nameEditor_ = 0;
     Edit editAction_ = Edit::None;
