@@ -31,10 +31,8 @@ ControlSpec conditionalSheet(ConfigureRestyleLocals& l, Queue<CONDITIONQUEUEReco
         tab("?CONDITIONTAB", "Conditie", CONDITIONSHEET(l.CONDITION, conditions, controls, l.PROPERTIESQUEUE)),
         tab("?PROPERTYTAB", "Property", {
             check("?PROPERTYENABLED", " Change Property", l.PROPERTY.ENABLED, 4, 4),
-            button("?UNDOPROPERTYCHANGEBUTTON", "Undo last changes", {4, 16, 180, 14}),
-            sheet("?PROPERTYSHEET", {4, 34, 180, 80}, {
-                tab("?TEXTTAB", "Text", {entry("?TEXTPROPERTYENTRY", "@s255", bind(l.PROPERTY.VALUE),
-                                               {4, 4, 170, 12})})}),
+            button("?UNDOPROPERTYCHANGEBUTTON", "Undo last changes", {90, 2, 94, 12}),
+            sheet("?PROPERTYSHEET", {4, 16, 180, 104}, propertyValueTabs(l.PROPERTY, l.VALUES)),
         }),
         tab("?CLARIONPROPERTYTAB", "Property with Clarion value", {
             check("?CLARIONVALUEPROPERTYENABLED", " Change Property", l.PROPERTY.ENABLED, 4, 4),

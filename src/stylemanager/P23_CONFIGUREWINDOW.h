@@ -11,6 +11,7 @@
 #include "restyle/ZelRestyleBaseClass.h"
 #include "stylemanager/ConditionSheet.h"
 #include "stylemanager/EditorProperties.h"
+#include "stylemanager/PropertyValueTabs.h"
 
 // A row of the tree: a control type (level 1) or one of its controls (2),
 // negative while collapsed; the three markers say where sets exist.
@@ -41,6 +42,7 @@ struct ConfigureRestyleLocals {
     platform::CString<81> DESCRIPTION;  // what ?PROCEDURENAME shows
     PROPERTYSETTINGRecord PROPERTY;     // the property being edited
     ConditionEntries CONDITION;         // the condition page's entry fields
+    PropertyValueFields VALUES;         // what its value's page works on
 };
 
 platform::WindowSpec P23_CONFIGUREWINDOW(ConfigureRestyleLocals& locals,
