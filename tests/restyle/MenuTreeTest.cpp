@@ -254,10 +254,10 @@ TEST_F(MenuTreeTest, IconsAndStylesShareRowsNumberedFromTheFixedOnes) {
 
 TEST_F(MenuTreeTest, ANodeOpensClosesOrFlipsAndADisabledOneAlwaysCloses) {
     open();
-    start();
     const Long file = number("?FileMenu");
-    EXPECT_EQ(restyle().SetMenuTreeItemState(file, 1, 0), 0) << "no tree window runs";
-    manager.MENUTREETHREAD = restyle().MENUTREETHREAD;
+    onFrame([&] { EXPECT_EQ(restyle().SetMenuTreeItemState(file, 1, 0), 0) << "no tree window runs"; });
+    start();
+    ASSERT_EQ(manager.MENUTREETHREAD, restyle().MENUTREETHREAD) << "the tree window tells the style manager";
     const struct {
         const char* label;
         Byte expand, toggle;
@@ -275,5 +275,4 @@ TEST_F(MenuTreeTest, ANodeOpensClosesOrFlipsAndADisabledOneAlwaysCloses) {
     });
     EXPECT_EQ(node("?FileMenu")->LEVEL, -1);
     EXPECT_EQ(node("?FileMenu")->STYLE, 1) << "the tables were refreshed";
-    manager.MENUTREETHREAD = 0;
 }
