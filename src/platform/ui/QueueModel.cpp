@@ -67,7 +67,8 @@ std::array<Long, 4> readColours(std::string_view inside) {
 std::size_t colourField(const ListColumn& column) { return column.field + 1; }
 std::size_t iconField(const ListColumn& column) { return colourField(column) + (column.colored ? kColourFields : 0); }
 std::size_t levelField(const ListColumn& column) { return iconField(column) + (column.icon ? 1 : 0); }
-std::size_t fieldsEnd(const ListColumn& column) { return levelField(column) + (column.tree ? 1 : 0); }
+std::size_t styleField(const ListColumn& column) { return levelField(column) + (column.tree ? 1 : 0); }
+std::size_t fieldsEnd(const ListColumn& column) { return styleField(column) + (column.styled ? 1 : 0); }
 
 Qt::Alignment alignmentOf(char justification) {
     switch (justification) {
@@ -80,8 +81,8 @@ Qt::Alignment alignmentOf(char justification) {
 
 // A column is its width, its justification and indent, then modifiers, a
 // "~Header~" with the heading's justification, an optional "@picture@" and
-// "#field#"; the next width starts the next column. Its colours, its icon and
-// its level take the fields after its own.
+// "#field#"; the next width starts the next column. Its colours, its icon,
+// its level and its style take the fields after its own.
 std::vector<ListColumn> parseListFormat(const std::string& format) {
     std::vector<ListColumn> columns;
     std::size_t i = 0, nextField = 1;
@@ -103,7 +104,10 @@ std::vector<ListColumn> parseListFormat(const std::string& format) {
                         column.headerJustification = readJustification(format, i).first;
                     break;
                 case '#': column.field = static_cast<std::size_t>(leadingNumber(enclosed(format, i, '#'))); break;
-                case '?': column.icon = true, ++i; break;
+                case '?':
+                case 'I':
+                case 'J': column.icon = true, ++i; break;
+                case 'Y': column.styled = true, ++i; break;
                 case '*': column.colored = true, ++i; break;
                 case 'T': column.tree = true, ++i; break;
                 case '\'': column.tip = toQString(enclosed(format, i, '\'')); break;

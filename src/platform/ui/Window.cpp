@@ -749,6 +749,13 @@ void Window::userPressedEnterOn(Long list) {
     if (control(list)) deliver({.event = EVENT::Accepted, .field = list, .keyCode = KEY::Enter});
 }
 
+bool Window::userTogglingRow(Long number, Long row, bool open) {
+    Control* c = control(number);
+    if (!c || blocked()) return false;
+    c->props[PROP::TreeRow] = std::to_string(row);
+    return !deliverAsking({open ? EVENT::Expanding : EVENT::Contracting, number, 0}) && open_;
+}
+
 void Window::userToggledRow(Long number, Long row, bool open) {
     Control* c = control(number);
     if (!c) return;

@@ -226,7 +226,11 @@ public:
     // it: the key, or KEY::MouseLeft for a click.
     void userChoseRow(Long control, Long row, Long keyCode = 0);
     void userPressedEnterOn(Long list);  // its Accepted, with KEY::Enter
-    // The box of a tree list's row (a queue position) opened or collapsed it.
+    // The box of a tree list's row (a queue position), or Right or Left on
+    // it, is to open or collapse it: Expanding or Contracting first, with
+    // PROP:TreeRow that row; false when the program refused it with CYCLE.
+    bool userTogglingRow(Long control, Long row, bool open);
+    // The row opened or collapsed: Expanded or Contracted.
     void userToggledRow(Long control, Long row, bool open);
     // True: taken by the program. `character` is what the key types, if anything.
     bool userPressedKey(Long keyCode, Long focusControl, Long character = 0);

@@ -181,6 +181,8 @@ public:
     std::function<void(int row)> chosenAgain;
     // A click on a tree row's box, which chooses no row.
     std::function<void(int row)> boxClicked;
+    // Right or Left on a tree list's current row: open or collapse it.
+    std::function<void(int row, bool open)> openedByKey;
 
 protected:
     void focusInEvent(QFocusEvent* event) override {
@@ -222,6 +224,11 @@ protected:
     }
 
     void keyPressEvent(QKeyEvent* event) override {
+        const bool sideways = event->key() == Qt::Key_Right || event->key() == Qt::Key_Left;
+        if (openedByKey && sideways && event->modifiers() == Qt::NoModifier) {
+            if (currentIndex().isValid()) openedByKey(currentIndex().row(), event->key() == Qt::Key_Right);
+            return;
+        }
         const ChoosingWith pressing(choosingKey_, keyCodeOf(event->key(), event->modifiers()));
         QTableView::keyPressEvent(event);
     }
@@ -341,12 +348,21 @@ private:
         table_->chosenAgain = [this](int row) {
             if (window().model()) model().userChoseRow(number(), row + 1, KEY::MouseLeft);
         };
-        table_->boxClicked = [this](int row) {
-            const bool open = rows_->level(row) < 0;
-            rows_->setOpen(row, open);
-            if (window().model()) model().userToggledRow(number(), row + 1, open);
-        };
+        const bool tree = rows_->treeColumn() >= 0;
+        table_->boxClicked = [this](int row) { openOrCollapse(row, rows_->level(row) < 0); };
+        table_->openedByKey = tree ? std::function<void(int, bool)>([this](int row, bool open) {
+            openOrCollapse(row, open);
+        })
+                                   : nullptr;
         showTree();
+    }
+
+    // The program hears of it first and may refuse it.
+    void openOrCollapse(int row, bool open) {
+        if (!rows_->hasChildren(row) || (rows_->level(row) < 0) != open) return;
+        if (!window().model() || !model().userTogglingRow(number(), row + 1, open) || !window().model()) return;
+        rows_->setOpen(row, open);
+        model().userToggledRow(number(), row + 1, open);
     }
 
     // The rows under a collapsed tree row are not shown.
