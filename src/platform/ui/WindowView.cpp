@@ -207,11 +207,14 @@ Long WindowView::controlOf(const QWidget* w) const {
 
 // ---- controls ----------------------------------------------------------
 
+// A panel of the structure is painted on the window too: the controls
+// declared after it lie on it (a title strip behind its buttons).
 void WindowView::buildControls(const std::vector<ControlSpec>& specs, QWidget* parent) {
     for (const ControlSpec& s : specs) {
         ControlView* view = buildControl(s, model_->numberOf(&s), parent);
         buildControls(s.children, view->holdsChildren() ? view->widget() : parent);
         view->childrenBuilt();
+        if (s.type == CREATE::panel) putUnderOthers(*view->widget());
     }
 }
 
