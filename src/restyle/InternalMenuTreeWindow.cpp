@@ -184,6 +184,7 @@ private:
                 if (window_.field() == c_.resize) endDrag();
                 return;
             case EVENT::NewSelection: return takeNewSelection();
+            case EVENT::Expanding: return refuseDisabledNode();
             default: return;
         }
     }
@@ -215,6 +216,14 @@ private:
         } else if (field == c_.lastStarted && lastStartedShown()) {
             chooseLastStarted();
         }
+    }
+
+    void refuseDisabledNode() {
+        const Long row = window_.numberProperty(c_.tree, PROP::TreeRow);
+        Queue<MENUSTRUCTUREQUEUERecord>& tree = r_.MENUSTRUCTUREQUEUE;
+        if (row >= 1 && static_cast<std::size_t>(row) <= tree.records() &&
+            disabledOnFrame(tree.at(static_cast<std::size_t>(row)).CONTROLEQUATE))
+            window_.cycle();
     }
 
     void chooseLastStarted() {
