@@ -92,6 +92,14 @@ namespace PROPLIST {
 constexpr Long Width = 0x7F00, Exists = 0x7F01;
 }
 
+// A list's row styles (Window::indexedProperty, the index the style's
+// number that a row's "Y" field holds); chosen here, in a range of their own.
+namespace PROPSTYLE {
+constexpr Long FontName = 0x7F10, FontSize = 0x7F11, FontStyle = 0x7F12, CharSet = 0x7F13, TextColor = 0x7F14,
+               BackColor = 0x7F15, TextSelected = 0x7F16, BackSelected = 0x7F17;
+constexpr bool holds(Long prop) { return prop >= FontName && prop <= BackSelected; }
+}  // namespace PROPSTYLE
+
 // Key codes: the virtual-key code plus 100h Shift, 200h Ctrl, 400h Alt.
 namespace KEY {
 constexpr Long Shift = 0x100, Ctrl = 0x200, Alt = 0x400;

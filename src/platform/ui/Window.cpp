@@ -493,6 +493,12 @@ std::string Window::indexedProperty(Long number, Long prop, Long index) const {
         if (prop == PROP::Child) return std::to_string(childAt(c->second, index));
         if (prop == PROP::Color) return menuColour(c->second, index);
     }
+    if (PROPSTYLE::holds(prop)) {
+        const auto c = controls_.find(number);
+        if (c == controls_.end()) return {};
+        const auto style = c->second.rowStyles.find({index, prop});
+        return style != c->second.rowStyles.end() ? style->second : std::string();
+    }
     if (prop == PROP::IconList) {
         const std::vector<std::string> names = iconNames(property(number, PROP::IconList));
         return index >= 1 && index <= static_cast<Long>(names.size()) ? names[static_cast<std::size_t>(index - 1)]
@@ -516,6 +522,11 @@ void Window::setIndexedProperty(Long number, Long prop, Long index, std::string_
         return;
     }
     if (c && prop == PROP::IconList && index >= 1) return setIconName(number, static_cast<std::size_t>(index), value);
+    if (c && PROPSTYLE::holds(prop) && index >= 1) {
+        c->rowStyles[{index, prop}] = std::string(value);
+        if (view_) view_->apply(number, prop);
+        return;
+    }
     if (!c || prop != PROPLIST::Width || indexedProperty(number, PROPLIST::Exists, index) != "1") return;
     c->props[PROP::Format] = withColumnWidth(c->props[PROP::Format], static_cast<std::size_t>(index),
                                              static_cast<int>(leadingNumber(value)));
