@@ -82,6 +82,11 @@ constexpr Long Handle = 0x7E00, Imm = 0x7E01, ScreenText = 0x7E02, Pixels = 0x7E
 // A tree list's row (a queue position) whose box the user clicked last, read
 // at its Expanded or Contracted.
 constexpr Long TreeRow = 0x7E27;
+// A list's row (a queue position) under the layer's pointer, 0 while the
+// pointer is over none of its rows; read only.
+constexpr Long MouseMoveRow = 0x7E28;
+// A window's client area as the window calls take a handle: the window's own.
+constexpr Long ClientHandle = 0x7E29;
 // System-wide properties.
 constexpr Long MessageHook = 0x7E80, DragFullWindows = 0x7E81, Buffer = 0x7E82;
 }  // namespace PROP

@@ -369,6 +369,7 @@ std::string Window::property(Long number, Long prop) const {
     }
     if (number == 0) {
         if (prop == PROP::Type) return std::to_string(spec_.type);
+        if (prop == PROP::ClientHandle) return std::to_string(handle_);
         if (prop == PROP::Active) return view_ && view_->active() ? "1" : "0";
         if (prop == PROP::Visible) return numberProperty(0, PROP::Hide) == 0 ? "1" : "0";
         auto it = props_.find(prop);
@@ -377,8 +378,8 @@ std::string Window::property(Long number, Long prop) const {
     auto c = controls_.find(number);
     if (c == controls_.end()) return {};
     if (prop == PROP::ScreenText) return c->second.screenText;
-    if ((prop == PROP::SelStart || prop == PROP::SelEnd) && view_)
-        if (const auto caret = view_->selection(number, prop)) return std::to_string(*caret);
+    if ((prop == PROP::SelStart || prop == PROP::SelEnd || prop == PROP::MouseMoveRow) && view_)
+        if (const auto now = view_->asShown(number, prop)) return std::to_string(*now);
     if (prop == PROP::Type) return std::to_string(c->second.type);
     if (prop == PROP::Label) return c->second.label;
     if (prop == PROP::InToolBar) return inToolbar(c->second) ? "1" : "0";
@@ -536,7 +537,7 @@ void Window::setIndexedProperty(Long number, Long prop, Long index, std::string_
 void Window::setProperty(Long number, Long prop, std::string_view value) {
     const bool readOnly = prop == PROP::Handle || prop == PROP::Type || prop == PROP::Label ||
                           prop == PROP::InToolBar || prop == PROP::Parent || prop == PROP::ChildIndex ||
-                          prop == PROP::Visible;
+                          prop == PROP::Visible || prop == PROP::MouseMoveRow || prop == PROP::ClientHandle;
     if (readOnly) return;
     if (number == 0 && prop == PROP::Active) {
         if (leadingNumber(value) != 0 && view_) view_->bringForward();

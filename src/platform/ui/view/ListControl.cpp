@@ -1,6 +1,7 @@
 // A list: its queue's rows in the columns of its format, a current row, marks
 // and an in-place editor over the current row.
 #include "platform/text/Codepage.h"
+#include "platform/ui/PointerCalls.h"
 #include "platform/ui/QueueModel.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/Window.h"
@@ -269,6 +270,14 @@ public:
     }
     void detach() override {
         if (rows_) rows_->detach();
+    }
+    std::optional<Long> asShown(Long prop) const override {
+        if (prop != PROP::MouseMoveRow) return std::nullopt;
+        POINT pointer{};
+        GetCursorPos(pointer);
+        const QPoint at = table_->viewport()->mapFromGlobal(QPoint(pointer.x, pointer.y));
+        const QModelIndex row = table_->viewport()->rect().contains(at) ? table_->indexAt(at) : QModelIndex();
+        return row.isValid() ? row.row() + 1 : 0;
     }
 
 protected:
