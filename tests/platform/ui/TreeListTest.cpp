@@ -221,3 +221,15 @@ TEST_F(TreeListTest, TheRowUnderThePointerIsAQueuePositionAndNoneOffTheRows) {
     (*window)->setProperty(window->number("?Tree"), PROP::MouseMoveRow, 3);
     EXPECT_EQ(drive::property(**window, "?Tree", PROP::MouseMoveRow), "0") << "read only";
 }
+
+TEST_F(TreeListTest, PointingAtARowHoversItAndChoosesNothing) {
+    drive::chooseRow(**window, "?Tree", 1);
+    window->events.clear();
+    for (const int row : {4, 7, 1, 4}) {
+        drive::pointAtRow(**window, "?Tree", row);
+        EXPECT_EQ(drive::property(**window, "?Tree", PROP::MouseMoveRow), std::to_string(row));
+    }
+    EXPECT_TRUE(window->taken(EVENT::NewSelection).empty());
+    EXPECT_EQ(selected(), "1");
+    EXPECT_THROW(drive::pointAtRow(**window, "?Tree", 2), std::invalid_argument) << "a hidden row";
+}
