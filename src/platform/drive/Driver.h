@@ -129,6 +129,26 @@ bool answerMessage(std::string_view buttonCaption);
 // False when none is up.
 bool answerFileDialog(std::string_view path);
 bool cancelFileDialog();
+// The colour dialog that is up (COLORDIALOG): the colour (a BGR number)
+// typed into its "HTML:" field and "OK" pressed; true once it has closed on
+// it. Or its "Cancel" pressed. False when none is up.
+bool answerColorDialog(Long color);
+bool cancelColorDialog();
+// The font dialog that is up (FONTDIALOG): the family and the style clicked
+// in their lists as the dialog names them, the size typed, the effects
+// ticked or cleared and the colour chosen by its name in the "Color" list
+// (kFontDialogColors), then "OK" pressed; true once it has closed on it. Or
+// its "Cancel" pressed. False when none is up.
+struct FontAnswer {
+    std::string family;
+    int size = 8;
+    std::string style = "Regular";
+    bool underline = false;
+    bool strikeout = false;
+    std::string color = "Black";
+};
+bool answerFontDialog(const FontAnswer& answer);
+bool cancelFontDialog();
 
 std::string screenText(Window& window, std::string_view label);
 std::string property(Window& window, std::string_view label, Long prop);

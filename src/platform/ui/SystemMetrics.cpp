@@ -45,6 +45,8 @@ QColor colorFromNumber(Long bgr) {
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
+Long numberFromColor(const QColor& color) { return color.red() | color.green() << 8 | color.blue() << 16; }
+
 DialogUnits::DialogUnits(const QFont& font) {
     const QFontMetricsF m(font);
     x = m.averageCharWidth() / 4.0;

@@ -27,6 +27,8 @@ QFont mappedFont(const std::string& name, int pointSize);
 
 // Windows BGR colour numbers; 80000000h + n is system colour n; -1 is none.
 QColor colorFromNumber(Long bgr);
+// The BGR number of a colour (its alpha dropped).
+Long numberFromColor(const QColor& color);
 
 // Icons and images by name: a file of that name on disk (PictureFiles.h),
 // else the layer's drawing of the name with "~" before it ("Pauze.ico" with
