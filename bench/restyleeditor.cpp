@@ -118,7 +118,8 @@ int main(int argc, char** argv) {
         const double editor = timedOpen([&] { manager.ConfigureRestyle(styled, 0, 1); }, true);
         const double bare = timedOpen([&] {
             ConfigureRestyleLocals locals;
-            Window w(P23_CONFIGUREWINDOW(locals, manager.CONDITIONSETQUEUE, manager.CONDITIONQUEUE));
+            Window w(P23_CONFIGUREWINDOW(locals, manager.CONDITIONSETQUEUE, manager.CONDITIONQUEUE,
+                                         styled.CONTROLPROPERTIESQUEUE));
             w.open();
             while (w.accept())
                 if (w.event() == EVENT::Accepted && w.field() == w.equate("?OKBUTTON")) break;

@@ -18,12 +18,14 @@
 #include "platform/ui/PointerCalls.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/WindowCalls.h"
+#include "platform/ui/WindowView.h"
 #include "restyle/ZelRestyleClass.h"
 #include "splash/ZelConfigureShapeClass.h"
 #include "stylemanager/P16_CONFIGUREWINDOW.h"
 #include "stylemanager/P40_RESTYLEPROGRESSWINDOW.h"
 #include "stylemanager/ZelStylemanagerClass.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
@@ -200,6 +202,38 @@ void renderPicking(Window& frame, const std::string& folder) {
     drive::click(*connection, "?CloseButton");
 }
 
+// The row of the editor's property list that names the property; 0 for none.
+int propertyRow(Window& editor, const char* name) {
+    auto* list = qobject_cast<QAbstractItemView*>(editor.view()->widget(editor.equate("?ACTIVEPROPERTYLIST")));
+    if (!list) return 0;
+    const QModelIndexList found =
+        list->model()->match(list->model()->index(0, 1), Qt::DisplayRole, name, 1, Qt::MatchFixedString);
+    return found.isEmpty() ? 0 : found.front().row() + 1;
+}
+
+// The condition page of a new set: a new condition's entries, then the list
+// with its two display rows while the AND/OR question is up. The set goes again.
+void renderConditionPages(Window& editor, const std::string& folder) {
+    drive::click(editor, "?INSERTCONDITIONSETBUTTON");
+    drive::type(editor, "?CONDITIONSETNAMEEDITOR", "Red");
+    drive::pressKey(editor, KEY::Enter);
+    drive::chooseTab(editor, "?CONDITIONTAB");
+    const auto newCondition = [&editor](const char* value) {
+        drive::click(editor, "?INSERTCONDITIONBUTTON");
+        drive::typeOver(editor, "?CONDITIONPROPERTY", "TEXT");
+        drive::chooseFromDropList(editor, "?CONDITIONOPERATOR", "=");
+        drive::typeOver(editor, "?CONDITIONVALUE", value);
+    };
+    newCondition("&Close");
+    render("ZelRestyle", folder, "restyle-condition-properties.png");
+    drive::click(editor, "?SAVECONDITIONBUTTON");
+    newCondition("&Sluiten");
+    drive::click(editor, "?SAVECONDITIONBUTTON");
+    render("ZelRestyle", folder, "restyle-condition-question.png");
+    drive::answerMessage("&Cancel");
+    drive::click(editor, "?DELETECONDITIONSETBUTTON");
+}
+
 // The restyle editor over the connection window, with buttons offered every
 // property: the button type row open, its control under it.
 void renderRestyleEditor(Window& frame, const std::string& folder) {
@@ -225,6 +259,21 @@ void renderRestyleEditor(Window& frame, const std::string& folder) {
         if (Window* editor = drive::waitForWindow("ZelRestyle")) {
             drive::chooseRow(*editor, "?CONTROLLIST", 2);
             render("ZelRestyle", folder, "restyle-editor.png");
+            const std::pair<const char*, const char*> pages[] = {{"FONTCOLOR", "restyle-editor-color.png"},
+                                                                 {"FONT", "restyle-editor-font.png"},
+                                                                 {"Control position and size",
+                                                                  "restyle-editor-position.png"}};
+            for (const auto& [property, file] : pages) {
+                const int row = propertyRow(*editor, property);
+                if (row == 0) {
+                    ++failures;
+                    continue;
+                }
+                drive::chooseRow(*editor, "?ACTIVEPROPERTYLIST", row);
+                drive::click(*editor, "?PROPERTYENABLED");
+                render("ZelRestyle", folder, file);
+            }
+            renderConditionPages(*editor, folder);
             drive::click(*editor, "?OKBUTTON");
         }
         offerButtonProperties("?DELETEALLBUTTON");

@@ -38,7 +38,11 @@ RestyleEditor::RestyleEditor(ZelStylemanagerClass& manager, ZelRestyleClass& sty
       styled_(styled),
       control_(control),
       allControlTypes_(allControlTypes),
-      window_(P23_CONFIGUREWINDOW(locals_, manager.CONDITIONSETQUEUE, manager.CONDITIONQUEUE)) {}
+      window_(P23_CONFIGUREWINDOW(locals_, manager.CONDITIONSETQUEUE, manager.CONDITIONQUEUE,
+                                  styled.CONTROLPROPERTIESQUEUE)),
+      conditions_(manager, styled, window_, locals_.CONDITION, properties_, [this] { return conditionTarget(); },
+                  [this] { LoadCurrentProperty(); }),
+      pages_(manager, styled, window_, locals_.PROPERTY, locals_.VALUES) {}
 
 void RestyleEditor::run() {
     FillControlTree();
@@ -65,7 +69,7 @@ void RestyleEditor::SetupEditorWindow() {
     nameEditor_ = window_.create({.type = CREATE::entry, .label = "?CONDITIONSETNAMEEDITOR"});
     for (const Long key : kNameEditorKeys) window_.alert(nameEditor_, key);
     locals_.PROPERTY = {};
-    for (const char* sheet : {"?PROPERTYSHEET", "?CONTROLTYPEPROPERTIESSHEET"})
+    for (const char* sheet : {"?PROPERTYSHEET", "?CONTROLTYPEPROPERTIESSHEET", "?CONDITIONSHEET"})
         window_.setProperty(equate(sheet), PROP::Wizard, 1);
     const std::string procedureName = clip(manager_.PROCEDURENAME.view());
     locals_.DESCRIPTION = procedureName;
@@ -240,6 +244,19 @@ std::string RestyleEditor::groupOfTreeRow() const {
                                 : controlGroup(clip(tree_.rec.CONTROLEQUATESTRING.view()));
 }
 
+// A type row's conditions under "~Global settings" are any control's of the
+// type; a control row's are that control's.
+ConditionTarget RestyleEditor::conditionTarget() {
+    ConditionTarget target;
+    if (!treeRowChosen()) return target;
+    const bool typeRow = isTypeRow(tree_.rec);
+    target.controlType = tree_.rec.CONTROLTYPEEQUATE;
+    target.control = typeRow ? 0 : tree_.rec.CONTROLEQUATE;
+    target.currentControl = typeRow && manager_.CHANGEGLOBALPROPERTIES == 1;
+    if (conditionSetChosen()) target.setId = manager_.CONDITIONSETQUEUE.rec.CONDITIONALSETID;
+    return target;
+}
+
 // --- condition sets --------------------------------------------------------------------------------
 
 void RestyleEditor::SelectConditionSet() {
@@ -250,7 +267,7 @@ void RestyleEditor::SelectConditionSet() {
     const bool unconditional = clip(manager_.CONDITIONSETQUEUE.rec.CONDITIONALSET.view()) == kUnconditional;
     if (unconditional) selectTab("?PROPERTYTAB");
     window_.setProperty(equate("?CONDITIONTAB"), PROP::Disable, unconditional ? 1 : 0);
-    manager_.LoadConditionQueue(manager_.CONDITIONSETQUEUE.rec.CONDITIONALSETID);
+    conditions_.reload();
 }
 
 void RestyleEditor::startNaming(Edit action) {
@@ -409,41 +426,40 @@ void RestyleEditor::FillPropertyList() {
 void RestyleEditor::LoadCurrentProperty() {
     locals_.PROPERTY = {};
     loadedSetId_ = loadedProperty_ = 0;
+    stored_.reset();
     const bool chosen = treeRowChosen() && propertyChosen();
     if (chosen) {
         showScopeControls();
         const Long property = properties_.rec.PROPERTYEQUATE;
+        loadedProperty_ = property;
         const Window* styledWindow = styled_.PROCEDUREWINDOW;
         if (!isTypeRow(tree_.rec) && property > 0 && styledWindow)
             locals_.PROPERTY.VALUE = styledWindow->property(tree_.rec.CONTROLEQUATE, property);
         if (conditionSetChosen() && manager_.CONDITIONSETQUEUE.rec.CONDITIONALSETID != 0) {
             loadedSetId_ = manager_.CONDITIONSETQUEUE.rec.CONDITIONALSETID;
-            loadedProperty_ = property;
-            manager_.LoadGroup(recordRef(locals_.PROPERTY), loadedSetId_, propertyName(property));
+            if (manager_.LoadGroup(recordRef(locals_.PROPERTY), loadedSetId_, propertyName(property))) keepAsStored();
         }
     }
     window_.setProperty(equate("?CONTROLTYPEPROPERTIESSHEET"), PROP::Disable, chosen ? 0 : 1);
     undo_ = locals_.PROPERTY;
-    enableEditing();
-    window_.display();
+    pages_.show(loadedProperty_, loadedSetId_);
 }
 
 void RestyleEditor::StoreCurrentProperty() {
-    if (loadedSetId_ != 0 && loadedProperty_ != 0)
+    if (loadedSetId_ != 0 && loadedProperty_ != 0 && !storedAsItIs()) {
         manager_.SaveGroup(recordRef(locals_.PROPERTY), loadedSetId_, propertyName(loadedProperty_));
-    window_.setProperty(equate("?PROPERTYSHEET"), PROP::Disable, locals_.PROPERTY.ENABLED == 0 ? 1 : 0);
-    window_.setProperty(equate("?PROPERTYTAB"), PROP::Disable, locals_.PROPERTY.CLARIONVALUE == 1 ? 1 : 0);
-    window_.setProperty(equate("?PROPERTYSHEET"), PROP::Selected, 1);
-    window_.display();
+        keepAsStored();
+    }
+    pages_.show(loadedProperty_, loadedSetId_);
 }
 
-// The editing controls follow the switch: off, nothing but the switch itself.
-void RestyleEditor::enableEditing() {
-    const Long off = locals_.PROPERTY.ENABLED == 0 ? 1 : 0;
-    for (const char* control : {"?PROPERTYSHEET", "?PROPERTYCLARIONVALUE", "?CLARIONVALUEENTRY",
-                                "?TESTCLARIONVALUEBUTTON"})
-        window_.setProperty(equate(control), PROP::Disable, off);
+bool RestyleEditor::storedAsItIs() const {
+    const PROPERTYSETTINGRecord& now = locals_.PROPERTY;
+    return stored_ && stored_->ENABLED == now.ENABLED && stored_->VALUE == now.VALUE.view() &&
+           stored_->CLARIONVALUE == now.CLARIONVALUE;
 }
+
+void RestyleEditor::keepAsStored() { stored_ = locals_.PROPERTY; }
 
 void RestyleEditor::showScopeControls() {
     const bool typeRow = isTypeRow(tree_.rec);
@@ -500,6 +516,7 @@ void RestyleEditor::takeTreeToggle(bool open) {
 }
 
 void RestyleEditor::takeNewSelection(Long field) {
+    if (conditions_.takeNewSelection(field)) return;
     if (field == equate("?CONTROLLIST")) {
         if (treeRowChosen()) SelectControlTreeRow();
     } else if (field == equate("?CONDITIONSETLIST")) {
@@ -507,9 +524,6 @@ void RestyleEditor::takeNewSelection(Long field) {
         selectTab("?CONDITIONTAB");
         SelectConditionSet();
         FillPropertyList();
-    } else if (field == equate("?CONDITIONLIST")) {
-        const std::size_t row = highlighted("?CONDITIONLIST", manager_.CONDITIONQUEUE);
-        if (row != 0) manager_.CONDITIONQUEUE.get(row);
     } else if (field == equate("?ACTIVEPROPERTYLIST")) {
         if (!propertyChosen()) return;
         selectTab("?PROPERTYTAB");
@@ -519,6 +533,8 @@ void RestyleEditor::takeNewSelection(Long field) {
 }
 
 void RestyleEditor::takeAccepted(Long field) {
+    if (conditions_.takeAccepted(field)) return;
+    if (pages_.takeAccepted(field, loadedSetId_)) return;
     if (field == equate("?INSERTCONDITIONSETBUTTON")) {
         startNaming(Edit::New);
     } else if (field == equate("?CHANGECONDITIONSETBUTTON")) {
@@ -532,10 +548,6 @@ void RestyleEditor::takeAccepted(Long field) {
         SelectControlTreeRow();
     } else if (field == equate("?CHANGEGLOBALPROPERTIES")) {
         takeScope();
-    } else if (field == equate("?PROPERTYENABLED") || field == equate("?CLARIONVALUEPROPERTYENABLED")) {
-        enableEditing();
-    } else if (field == equate("?PROPERTYCLARIONVALUE")) {
-        window_.setProperty(equate("?PROPERTYTAB"), PROP::Disable, locals_.PROPERTY.CLARIONVALUE == 1 ? 1 : 0);
     } else if (field == equate("?UNDOPROPERTYCHANGEBUTTON")) {
         locals_.PROPERTY = undo_;
     } else if (field == equate("?CONFIGUREPROPERTIESBUTTON")) {

@@ -10,8 +10,11 @@
 #pragma once
 
 #include "platform/ui/Window.h"
+#include "stylemanager/ConditionEditor.h"
 #include "stylemanager/P23_CONFIGUREWINDOW.h"
+#include "stylemanager/PropertyValuePages.h"
 
+#include <optional>
 #include <string>
 
 class ZelRestyleClass;
@@ -52,11 +55,13 @@ private:
     void pruneTree();
     bool typeIsOffered(platform::Long controlType);
     void showScopeControls();
-    void enableEditing();
+    bool storedAsItIs() const;
+    void keepAsStored();
     bool treeRowChosen();
     bool propertyChosen();
     bool conditionSetChosen();
     std::string groupOfTreeRow() const;
+    ConditionTarget conditionTarget();
     std::string labelled(std::string_view description, std::string_view label);
     std::string translated(std::string_view text);
     void selectTab(std::string_view tab);
@@ -71,6 +76,8 @@ private:
     platform::Queue<CONTROLTREEQUEUERecord>& tree_ = locals_.CONTROLTREEQUEUE;
     platform::Queue<EDITORPROPERTIESRecord>& properties_ = locals_.PROPERTIESQUEUE;
     platform::Window window_;
+    ConditionEditor conditions_;
+    PropertyValuePages pages_;
     platform::Long nameEditor_ = 0;
     Edit editAction_ = Edit::None;
     bool escaped_ = false;       // the name editor's last alert key was Esc
@@ -79,5 +86,7 @@ private:
     // What the edited property was loaded for; 0 for nothing loaded.
     platform::Long loadedSetId_ = 0;
     platform::Long loadedProperty_ = 0;
+    // The group as the file holds it, when it holds it: a store of it writes nothing.
+    std::optional<PROPERTYSETTINGRecord> stored_;
     bool done_ = false;
 };

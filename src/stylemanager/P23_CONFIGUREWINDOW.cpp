@@ -24,16 +24,15 @@ constexpr const char* kTreeFormat =
     "10C(2)E(,0A3B7FEH,,)'Specific property present'@s2@"
     "400L(2)T@s255@";
 
-ControlSpec conditionalSheet(ConfigureRestyleLocals& l, Queue<CONDITIONQUEUERecord>& conditions) {
+ControlSpec conditionalSheet(ConfigureRestyleLocals& l, Queue<CONDITIONQUEUERecord>& conditions,
+                             ControlList& controls) {
     ControlSpec clarionValue = entry("?CLARIONVALUEENTRY", "@s255", bind(l.PROPERTY.VALUE), {4, 34, 180, 12});
     return sheet("?CONDITIONALSHEET", {276, 150, 190, 136}, {
-        tab("?CONDITIONTAB", "Conditie", {list("?CONDITIONLIST", conditions, "400L(2)@s255@", {4, 4, 180, 110})}),
+        tab("?CONDITIONTAB", "Conditie", CONDITIONSHEET(l.CONDITION, conditions, controls, l.PROPERTIESQUEUE)),
         tab("?PROPERTYTAB", "Property", {
             check("?PROPERTYENABLED", " Change Property", l.PROPERTY.ENABLED, 4, 4),
-            button("?UNDOPROPERTYCHANGEBUTTON", "Undo last changes", {4, 16, 180, 14}),
-            sheet("?PROPERTYSHEET", {4, 34, 180, 80}, {
-                tab("?TEXTTAB", "Text", {entry("?TEXTPROPERTYENTRY", "@s255", bind(l.PROPERTY.VALUE),
-                                               {4, 4, 170, 12})})}),
+            button("?UNDOPROPERTYCHANGEBUTTON", "Undo last changes", {90, 2, 94, 12}),
+            sheet("?PROPERTYSHEET", {4, 16, 180, 104}, propertyValueTabs(l.PROPERTY, l.VALUES)),
         }),
         tab("?CLARIONPROPERTYTAB", "Property with Clarion value", {
             check("?CLARIONVALUEPROPERTYENABLED", " Change Property", l.PROPERTY.ENABLED, 4, 4),
@@ -48,7 +47,7 @@ ControlSpec conditionalSheet(ConfigureRestyleLocals& l, Queue<CONDITIONQUEUEReco
 }  // namespace
 
 WindowSpec P23_CONFIGUREWINDOW(ConfigureRestyleLocals& l, Queue<CONDITIONSETQUEUERecord>& conditionSets,
-                               Queue<CONDITIONQUEUERecord>& conditions) {
+                               Queue<CONDITIONQUEUERecord>& conditions, ControlList& controls) {
     // The sheet spans the window, so its page's places are nearly the window's:
     // the single-control layout moves its controls where the tree stood.
     ControlSpec general = tab("?GENERALTAB", "General property", {
@@ -61,7 +60,7 @@ WindowSpec P23_CONFIGUREWINDOW(ConfigureRestyleLocals& l, Queue<CONDITIONSETQUEU
              "12C(2)E(0940FDH,0A3B7FEH,0A00000H,)@s2@#1#400L(2)@s64@#4#", {160, 150, 112, 100}),
         {.type = CREATE::text, .label = "?PROPERTIESQUEUE:PROPERTYDESCRIPTION", .at = {160, 254, 112, 32},
          .use = bind(l.PROPERTIESQUEUE.rec.PROPERTYDESCRIPTION), .readOnly = true},
-        conditionalSheet(l, conditions),
+        conditionalSheet(l, conditions, controls),
     });
     ControlSpec scope{.type = CREATE::option, .label = "?CHANGEGLOBALPROPERTIES", .at = {4, 56, 300, 14},
                       .children = {radio("?CHANGEGLOBALPROPERTIES:RADIO1", "Change global property", {8, 58, 110, 10}),

@@ -6,8 +6,12 @@
 #include "platform/data/Queue.h"
 #include "platform/data/Record.h"
 #include "platform/ui/WindowSpec.h"
+#include "restyle/ControlList.h"
 #include "restyle/RestyleRows.h"
 #include "restyle/ZelRestyleBaseClass.h"
+#include "stylemanager/ConditionSheet.h"
+#include "stylemanager/EditorProperties.h"
+#include "stylemanager/PropertyValueTabs.h"
 
 // A row of the tree: a control type (level 1) or one of its controls (2),
 // negative while collapsed; the three markers say where sets exist.
@@ -28,16 +32,6 @@ struct CONTROLTREEQUEUERecord {
     TABLOOM_RECORD(CONTROLTREEQUEUERecord, "", CONTROLTREEQUEUE_FIELDS)
 };
 
-#define EDITORPROPERTIES_FIELDS(X)                \
-    X(platform::String<2>, PROPERTYENABLED)       \
-    X(platform::Long, CONTROLTYPEEQUATE)          \
-    X(platform::Long, PROPERTYEQUATE)             \
-    X(platform::String<64>, PROPERTY)             \
-    X(platform::String<255>, PROPERTYDESCRIPTION)
-struct EDITORPROPERTIESRecord {
-    TABLOOM_RECORD(EDITORPROPERTIESRecord, "", EDITORPROPERTIES_FIELDS)
-};
-
 struct ConfigureRestyleLocals {
     platform::Queue<CONTROLTREEQUEUERecord> CONTROLTREEQUEUE;
     platform::Queue<EDITORPROPERTIESRecord> PROPERTIESQUEUE;
@@ -47,8 +41,11 @@ struct ConfigureRestyleLocals {
     platform::CString<256> PROFILE;
     platform::CString<81> DESCRIPTION;  // what ?PROCEDURENAME shows
     PROPERTYSETTINGRecord PROPERTY;     // the property being edited
+    ConditionEntries CONDITION;         // the condition page's entry fields
+    PropertyValueFields VALUES;         // what its value's page works on
 };
 
 platform::WindowSpec P23_CONFIGUREWINDOW(ConfigureRestyleLocals& locals,
                                          platform::Queue<CONDITIONSETQUEUERecord>& conditionSets,
-                                         platform::Queue<CONDITIONQUEUERecord>& conditions);
+                                         platform::Queue<CONDITIONQUEUERecord>& conditions,
+                                         ControlList& controls);

@@ -1,139 +1,13 @@
 // The restyle editor, opened in the running program from the configuration
 // over the connection window as a user opens it; what it stores is read
 // through the style manager's own files while the configuration is up.
-#include "programsupport/ProgramFixture.h"
-#include "programsupport/StoredSettings.h"
+#include "RestyleEditorFixture.h"
 
-#include "app/main/Globals.h"
-#include "platform/data/RecordRef.h"
 #include "platform/fiber/Scheduler.h"
-#include "platform/files/KeyedFile.h"
-#include "platform/ui/WindowView.h"
-#include "restyle/ZelRestyleClass.h"
-#include "stylemanager/ZelStylemanagerClass.h"
 
 #include <QApplication>
-#include <QTableView>
-#include <optional>
 
-using namespace platform;
-
-namespace {
-
-constexpr const char* kConnectionTitle = "Choose an ODB Cconnection";
-constexpr const char* kProcedure = "ChooseODBCconnection";
-constexpr Long kConfigureKey = KEY::Ctrl + KEY::Alt + KEY::letter('S');
-
-struct SetRow {
-    std::string user, profile, procedure, group, name;
-    Long id = 0;
-    bool operator==(const SetRow&) const = default;
-};
-
-class ConfigureRestyleTest : public ProgramFixture {
-protected:
-    void SetUp() override {
-        ProgramFixture::SetUp();
-        startProgram();
-        StyleManager.USEFADING = 0;  // no window waits for its fade
-        // The property file offers the text of buttons and entries.
-        storeSetting(StyleManager, {.group = restyle::controlTypeGroup(CREATE::button), .controlType = CREATE::button,
-                                    .property = PROP::Text, .value = "Dicht"});
-        storeSetting(StyleManager, {.procedure = kProcedure, .group = restyle::controlTypeGroup(CREATE::entry),
-                                    .controlType = CREATE::entry, .property = PROP::Text, .value = "x", .enabled = 0});
-    }
-
-    Window& openEditor() {
-        connection_ = &openWindow(KEY::F2, kConnectionTitle);
-        drive::pressKey(*connection_, kConfigureKey);
-        configuration_ = drive::waitForWindow("Zelora maatwerk");
-        if (!configuration_) throw std::runtime_error("the configuration did not open");
-        drive::click(*configuration_, "?CONFIGURERESTYLEBUTTON");
-        Window* w = drive::waitForWindow("ZelRestyle");
-        if (!w) throw std::runtime_error("the restyle editor did not open");
-        return *w;
-    }
-
-    static QTableView& listOf(Window& w, std::string_view label) {
-        auto* list = qobject_cast<QTableView*>(w.view()->widget(w.equate(label)));
-        if (!list) throw std::runtime_error(std::string(label) + " is no list");
-        return *list;
-    }
-    // The rows a list shows, its columns joined by "|".
-    static std::vector<std::string> shown(Window& w, std::string_view label) {
-        QTableView& list = listOf(w, label);
-        std::vector<std::string> rows;
-        for (int row = 0; row < list.model()->rowCount(); ++row) {
-            if (list.isRowHidden(row)) continue;
-            std::string text;
-            for (int column = 0; column < list.model()->columnCount(); ++column)
-                text += (column ? "|" : "") + list.model()->index(row, column).data().toString().toStdString();
-            rows.push_back(text);
-        }
-        return rows;
-    }
-    // The queue position of the row showing that text in the given column.
-    static int rowOf(Window& w, std::string_view label, int column, std::string_view text) {
-        QTableView& list = listOf(w, label);
-        for (int row = 0; row < list.model()->rowCount(); ++row)
-            if (list.model()->index(row, column - 1).data().toString().toStdString() == text) return row + 1;
-        throw std::runtime_error(std::string(label) + " shows no " + std::string(text));
-    }
-
-    // The condition sets of a group, as the file holds them.
-    static std::vector<SetRow> setsOf(const std::string& group) {
-        ZelStylemanagerClass& m = StyleManager;
-        std::vector<SetRow> rows;
-        clearRecord(*m.CONDITIONSETFILE->record().fields, m.CONDITIONSETFILE->record().buffer);
-        m.CONDITIONSETFILE->set(*m.CONDITIONSETFILEPRIMARYKEY);
-        while (m.CONDITIONSETFILE->next())
-            if (clip(m.CONDITIONSETFILEGROUPNAMEFIELD.text()) == group)
-                rows.push_back({clip(m.CONDITIONSETFILEUSERNAMEFIELD.text()), clip(m.CONDITIONSETFILEPROFILEFIELD.text()),
-                                clip(m.CONDITIONSETFILEPROCEDURENAMEFIELD.text()), group,
-                                clip(m.CONDITIONSETFILECONDITIONALSETFIELD.text()),
-                                static_cast<Long>(m.CONDITIONSETFILECONDITIONALSETIDFIELD.number())});
-        return rows;
-    }
-    static std::optional<SetRow> setNamed(const std::string& group, const std::string& name) {
-        for (const SetRow& row : setsOf(group))
-            if (row.name == name) return row;
-        return std::nullopt;
-    }
-    static std::optional<PROPERTYSETTINGRecord> stored(Long setId, Long property) {
-        PROPERTYSETTINGRecord setting;
-        if (!StyleManager.LoadGroup(recordRef(setting), setId, restyle::propertyName(property))) return std::nullopt;
-        return setting;
-    }
-    static bool storesAnything(Long setId) {
-        ZelStylemanagerClass& m = StyleManager;
-        m.RESTYLEFILECONDITIONALSETID.setNumber(setId);
-        m.RESTYLEFILEPROPERTYFIELD.setText("");
-        m.RESTYLEFILEPARAMETERFIELD.setText("");
-        m.RESTYLEFILE->set(*m.RESTYLEFILEPRIMARYKEY, *m.RESTYLEFILEPRIMARYKEY);
-        return m.RESTYLEFILE->next() && m.RESTYLEFILECONDITIONALSETID.number() == setId;
-    }
-    static std::string user() { return upper(clip(StyleManager.USERNAME->view())); }
-    static std::string profile() { return clip(StyleManager.CURRENTPROFILE.view()); }
-
-    // "&New", the name typed and Enter (or Esc).
-    static void nameNewSet(Window& w, const std::string& name, Long key = KEY::Enter) {
-        drive::click(w, "?INSERTCONDITIONSETBUTTON");
-        drive::type(w, "?CONDITIONSETNAMEEDITOR", name);
-        drive::pressKey(w, key);
-    }
-    static std::string chosenSet(Window& w) {
-        const Long row = w.numberProperty(w.equate("?CONDITIONSETLIST"), PROP::Selected);
-        const auto& sets = StyleManager.CONDITIONSETQUEUE;
-        return row >= 1 && static_cast<std::size_t>(row) <= sets.records()
-                   ? clip(sets.at(static_cast<std::size_t>(row)).CONDITIONALSET.view())
-                   : "";
-    }
-
-    Window* connection_ = nullptr;
-    Window* configuration_ = nullptr;
-};
-
-}  // namespace
+using namespace editortest;
 
 TEST_F(ConfigureRestyleTest, TheTreeHoldsTheOfferedTypesWithTheirControlsInReverseOrderAndTheirMarkers) {
     Window& w = openEditor();
@@ -310,20 +184,6 @@ TEST_F(ConfigureRestyleTest, OnAControlPickedOnScreenTheListsTakeTheTreesPlace) 
 namespace {
 
 class ConfigureRestyleAsANewUserTest : public ProgramFixture {};
-
-int rowOfType(Long controlType) {
-    const ControlTypeList& types = StyleManager.CONTROLTYPESQUEUE;
-    for (std::size_t i = 1; i <= types.records(); ++i)
-        if (types.at(i).CONTROLTYPEEQUATE == controlType) return static_cast<int>(i);
-    throw std::runtime_error("no control type " + std::to_string(controlType));
-}
-
-int catalogueRowOf(Long property) {
-    const PropertyCatalogue& catalogue = StyleManager.CLARIONCONTROLPROPERTIESQUEUE;
-    for (std::size_t i = 1; i <= catalogue.records(); ++i)
-        if (catalogue.at(i).PROPERTYEQUATE == property) return static_cast<int>(i);
-    throw std::runtime_error("property " + std::to_string(property) + " is not in the catalogue");
-}
 
 }  // namespace
 

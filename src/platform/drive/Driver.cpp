@@ -17,7 +17,6 @@
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -470,6 +469,12 @@ void chooseRow(Window& w, std::string_view label, int row) {
     clickAt(view.viewport(), rowCentre(view, label, row));
 }
 
+void pointAtRow(Window& w, std::string_view label, int row) {
+    QAbstractItemView& view = listOf(w, label);
+    bringForward(w);
+    moveMouseTo(view.viewport(), rowCentre(view, label, row));
+}
+
 void doubleClickRow(Window& w, std::string_view label, int row) {
     QAbstractItemView& view = listOf(w, label);
     const QPoint at = rowCentre(view, label, row);
@@ -735,44 +740,6 @@ std::string messageText() {
         text += line;
     }
     return text;
-}
-
-namespace {
-
-QFileDialog* fileDialog() {
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<QFileDialog*>(top); dialog && dialog->isVisible()) return dialog;
-    return nullptr;
-}
-
-void pressDialogButton(QFileDialog& dialog, QDialogButtonBox::StandardButton which) {
-    auto* buttons = dialog.findChild<QDialogButtonBox*>("buttonBox");
-    QPushButton* button = buttons ? buttons->button(which) : nullptr;
-    if (!button) throw std::logic_error("the file dialog has no such button");
-    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-    settle();
-}
-
-}  // namespace
-
-bool answerFileDialog(std::string_view path) {
-    QFileDialog* dialog = fileDialog();
-    if (!dialog) return false;
-    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-    if (!name) throw std::logic_error("the file dialog has no name to type");
-    QTest::mouseClick(name, Qt::LeftButton, {}, name->rect().center());
-    name->selectAll();
-    QTest::keyClicks(name, toQString(path));
-    settle();
-    pressDialogButton(*dialog, QDialogButtonBox::Open);
-    return fileDialog() == nullptr;
-}
-
-bool cancelFileDialog() {
-    QFileDialog* dialog = fileDialog();
-    if (!dialog) return false;
-    pressDialogButton(*dialog, QDialogButtonBox::Cancel);
-    return true;
 }
 
 bool answerMessage(std::string_view buttonCaption) {

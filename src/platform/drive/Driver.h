@@ -53,6 +53,9 @@ void typeOver(Window& window, std::string_view label, std::string_view text);
 // Moves the focus away from the control, as tabbing out does.
 void leave(Window& window, std::string_view label);
 void chooseRow(Window& window, std::string_view label, int row);
+// Moves the mouse over the row (a queue position; scrolled into sight first),
+// as a user hovers there: nothing is clicked.
+void pointAtRow(Window& window, std::string_view label, int row);
 // Double-clicks the row: it becomes current, then the list hears the double click.
 void doubleClickRow(Window& window, std::string_view label, int row);
 // Clicks the mark (check box) of a list row: the row becomes current, then its mark flips.
@@ -126,6 +129,26 @@ bool answerMessage(std::string_view buttonCaption);
 // False when none is up.
 bool answerFileDialog(std::string_view path);
 bool cancelFileDialog();
+// The colour dialog that is up (COLORDIALOG): the colour (a BGR number)
+// typed into its "HTML:" field and "OK" pressed; true once it has closed on
+// it. Or its "Cancel" pressed. False when none is up.
+bool answerColorDialog(Long color);
+bool cancelColorDialog();
+// The font dialog that is up (FONTDIALOG): the family and the style clicked
+// in their lists as the dialog names them, the size typed, the effects
+// ticked or cleared and the colour chosen by its name in the "Color" list
+// (kFontDialogColors), then "OK" pressed; true once it has closed on it. Or
+// its "Cancel" pressed. False when none is up.
+struct FontAnswer {
+    std::string family;
+    int size = 8;
+    std::string style = "Regular";
+    bool underline = false;
+    bool strikeout = false;
+    std::string color = "Black";
+};
+bool answerFontDialog(const FontAnswer& answer);
+bool cancelFontDialog();
 
 std::string screenText(Window& window, std::string_view label);
 std::string property(Window& window, std::string_view label, Long prop);

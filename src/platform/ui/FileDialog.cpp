@@ -1,14 +1,11 @@
 #include "platform/ui/FileDialog.h"
 
-#include "platform/fiber/Scheduler.h"
 #include "platform/text/Codepage.h"
-#include "platform/ui/Window.h"
-#include "platform/ui/WindowView.h"
+#include "platform/ui/DialogWait.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPointer>
 #include <optional>
 
 namespace platform {
@@ -23,11 +20,6 @@ std::vector<std::string> pieces(std::string_view text, char separator) {
     }
     parts.emplace_back(text.substr(start));
     return parts;
-}
-
-QWidget* parentWidget() {
-    Window* target = TARGET();
-    return target && target->isOpen() && target->view() ? target->view()->outer() : nullptr;
 }
 
 }  // namespace
@@ -47,30 +39,17 @@ std::string qtNameFilters(std::string_view filter) {
 bool FILEDIALOG(std::string_view title, std::string& file, std::string_view filter, Long) {
     const QFileInfo current(toQString(file));
     // Non-native, so that it is the same dialog everywhere and tests can answer it.
-    QPointer<QFileDialog> dialog = new QFileDialog(parentWidget(), toQString(title));
+    auto* dialog = new QFileDialog(dialogParent(), toQString(title));
     dialog->setOption(QFileDialog::DontUseNativeDialog);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     if (!filter.empty()) dialog->setNameFilter(toQString(qtNameFilters(filter)));
     dialog->setDirectory(file.empty() || current.path() == "." ? QDir::currentPath() : current.absolutePath());
     if (!file.empty()) dialog->selectFile(current.fileName());
 
-    // A fiber ended while it waits takes its dialog along.
-    struct Closed {
-        QPointer<QFileDialog>& dialog;
-        ~Closed() {
-            if (!dialog) return;
-            QObject::disconnect(dialog, nullptr, nullptr, nullptr);
-            dialog->close();
-        }
-    } closed{dialog};
     std::optional<QString> chosen;
-    bool answered = false;
     QObject::connect(dialog, &QFileDialog::fileSelected, [&](const QString& path) { chosen = path; });
-    QObject::connect(dialog, &QFileDialog::finished, [&](int) { answered = true; });
-    dialog->open();
-    Scheduler::instance().waitUntil([&] { return answered || !dialog; });
+    openAndWait(dialog);
     if (!chosen) return false;
     file = fromQString(QFileInfo(*chosen).absoluteFilePath());
     return true;

@@ -228,6 +228,10 @@ QVariant QueueModel::data(const QModelIndex& index, int role) const {
     }
     switch (role) {
         case Qt::ToolTipRole: return column.tip.isEmpty() ? QVariant() : QVariant(column.tip);
+        case Qt::FontRole: {
+            const RowStyle* style = styleOf(column, index.row());
+            return style && style->font ? QVariant(*style->font) : QVariant();
+        }
         case Qt::ForegroundRole: return colorOf(column, index.row(), 1);
         case Qt::BackgroundRole: return colorOf(column, index.row(), 2);
         case SelectedForegroundRole: return colorOf(column, index.row(), 3);
@@ -242,7 +246,16 @@ QVariant QueueModel::data(const QModelIndex& index, int role) const {
     return toQString(text);
 }
 
+const RowStyle* QueueModel::styleOf(const ListColumn& column, int row) const {
+    if (!column.styled) return nullptr;
+    const auto number = static_cast<std::size_t>(
+        leadingNumber(queue_->rowText(static_cast<std::size_t>(row) + 1, styleField(column))));
+    return number >= 1 && number <= styles_.size() ? &styles_[number - 1] : nullptr;
+}
+
 QVariant QueueModel::colorOf(const ListColumn& column, int row, std::size_t place) const {
+    if (const RowStyle* style = styleOf(column, row); style && style->colours[place - 1].isValid())
+        return style->colours[place - 1];
     const auto number =
         column.colored
             ? static_cast<Long>(leadingNumber(
@@ -287,6 +300,11 @@ void QueueModel::setOpen(int row, bool open) {
 
 void QueueModel::setIcons(std::vector<QIcon> icons) {
     icons_ = std::move(icons);
+    rowsChanged(0, rowCount() - 1);
+}
+
+void QueueModel::setStyles(std::vector<RowStyle> styles) {
+    styles_ = std::move(styles);
     rowsChanged(0, rowCount() - 1);
 }
 

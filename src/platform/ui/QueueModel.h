@@ -28,9 +28,12 @@
 #include "platform/data/Queue.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
+#include <QFont>
 #include <QIcon>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -53,6 +56,14 @@ struct ListColumn {
     std::string picture;  // "@s255"
     std::size_t widthAt = 0;      // where the width's digits stand in the format
     std::size_t widthDigits = 0;
+};
+
+// A row style of the list: its font (none: the list's) and its text,
+// background, selected text and selected background colours (invalid: the
+// column's own).
+struct RowStyle {
+    std::optional<QFont> font;
+    std::array<QColor, 4> colours;
 };
 
 // The colours a coloured column gives its selected rows (a QColor each;
@@ -90,6 +101,8 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     const std::vector<ListColumn>& columns() const { return columns_; }
     void setIcons(std::vector<QIcon> icons);
+    // Style n is entry n - 1.
+    void setStyles(std::vector<RowStyle> styles);
     // A tree list's rows (0-based): the level (negative: collapsed; 0 when
     // the list is no tree), whether rows lie under it, whether it shows.
     int treeColumn() const { return treeColumn_; }
@@ -117,11 +130,14 @@ private:
     // background): the row's own for a coloured column, else its fixed one;
     // nothing for -1.
     QVariant colorOf(const ListColumn& column, int row, std::size_t place) const;
+    // The row style a styled column's row names; nullptr for none.
+    const RowStyle* styleOf(const ListColumn& column, int row) const;
 
     QueueBase* queue_;  // nullptr once detached
     std::vector<ListColumn> columns_;
     std::size_t markField_;
     std::vector<QIcon> icons_;
+    std::vector<RowStyle> styles_;
     bool changing_ = false;
     bool removingAll_ = false;  // a FREE of a queue that had rows
     int listener_;

@@ -27,13 +27,16 @@ QFont mappedFont(const std::string& name, int pointSize);
 
 // Windows BGR colour numbers; 80000000h + n is system colour n; -1 is none.
 QColor colorFromNumber(Long bgr);
+// The BGR number of a colour (its alpha dropped).
+Long numberFromColor(const QColor& color);
 
 // Icons and images by name: a file of that name on disk (PictureFiles.h),
 // else the layer's drawing of the name with "~" before it ("Pauze.ico" with
 // no such file shows "~Pauze.ico"), else nothing; a name starting with "~"
 // is the program's own: drawn by the layer (the message-box symbols,
 // "~MentavoButton.ico", "~ZelCloseApplication.ico", ICON::Application,
-// "~Genie.ico", "~Move Toolbox.ico", "~Pauze.ico"), else its file among the
+// "~Genie.ico", "~Move Toolbox.ico", "~Pauze.ico", "~ZelMenuItem.ico",
+// "~ZelApp.ico", "~ZelMinimize.ico", "~ZelMaximize.ico"), else its file among the
 // program's pictures (programPictureFile), else a letter on a square.
 QIcon iconFor(const std::string& name);
 QPixmap pictureFor(const std::string& name);

@@ -99,6 +99,7 @@ struct Control {
     Geometry geometry;
     std::vector<Long> alerts;
     std::array<std::string, 2> menuColours;  // a menu's or item's selected text and background
+    std::map<std::pair<Long, Long>, std::string> rowStyles;  // a list's, by (style number, PROPSTYLE)
     std::string screenText;  // what the control shows now
     bool editing = false;    // the user changed the text and has not left the control
 };
@@ -164,6 +165,9 @@ public:
     // PROP::Color 1 is PROP::Color, 2 and 3 its selected text and
     // background colours (stored only). PROP::IconList n is a list's nth icon
     // name, "" for none; one written past the last adds empty names before it.
+    // PROPSTYLE properties n are a list's row style n (its rows whose "Y"
+    // field holds n show it): typeface, size, font style, charset, text,
+    // background, selected text and selected background colours; "" none.
     std::string indexedProperty(Long control, Long prop, Long index) const;
     void setIndexedProperty(Long control, Long prop, Long index, std::string_view value);
     // Positions and sizes: dialog units of the window font, or pixels.

@@ -326,9 +326,9 @@ Long WindowView::focusedControl() const {
     return focused && isAncestorOf(focused) ? controlOf(focused) : 0;
 }
 
-std::optional<Long> WindowView::selection(Long control, Long prop) const {
+std::optional<Long> WindowView::asShown(Long control, Long prop) const {
     const ControlView* view = controlView(control);
-    return view ? view->selection(prop) : std::nullopt;
+    return view ? view->asShown(prop) : std::nullopt;
 }
 
 void WindowView::repaintNow() {

@@ -197,3 +197,39 @@ TEST_F(TreeListTest, TheProgramsLevelsShowAndTheSelectedRowIsAQueuePositionHidde
     drive::chooseRow(**window, "?Tree", 2);
     EXPECT_EQ(selected(), "2");
 }
+
+TEST_F(TreeListTest, TheRowUnderThePointerIsAQueuePositionAndNoneOffTheRows) {
+    QWidget* rowsArea = table()->viewport();
+    const auto onScreen = [rowsArea](QPoint at) { return rowsArea->mapToGlobal(at); };
+    const auto rowAt = [this](int row) {
+        return table()->visualRect(table()->model()->index(row - 1, 1)).center();
+    };
+    const struct {
+        const char* where;
+        QPoint at;
+        const char* row;
+    } cases[] = {
+        {"the first row", onScreen(rowAt(1)), "1"},
+        {"the second row shown", onScreen(rowAt(4)), "4"},
+        {"below the last row", onScreen({rowsArea->width() / 2, rowsArea->height() - 2}), "0"},
+        {"beside the list", onScreen({-20, rowAt(1).y()}), "0"},
+    };
+    for (const auto& c : cases) {
+        drive::movePointer(c.at.x(), c.at.y());
+        EXPECT_EQ(drive::property(**window, "?Tree", PROP::MouseMoveRow), c.row) << c.where;
+    }
+    (*window)->setProperty(window->number("?Tree"), PROP::MouseMoveRow, 3);
+    EXPECT_EQ(drive::property(**window, "?Tree", PROP::MouseMoveRow), "0") << "read only";
+}
+
+TEST_F(TreeListTest, PointingAtARowHoversItAndChoosesNothing) {
+    drive::chooseRow(**window, "?Tree", 1);
+    window->events.clear();
+    for (const int row : {4, 7, 1, 4}) {
+        drive::pointAtRow(**window, "?Tree", row);
+        EXPECT_EQ(drive::property(**window, "?Tree", PROP::MouseMoveRow), std::to_string(row));
+    }
+    EXPECT_TRUE(window->taken(EVENT::NewSelection).empty());
+    EXPECT_EQ(selected(), "1");
+    EXPECT_THROW(drive::pointAtRow(**window, "?Tree", 2), std::invalid_argument) << "a hidden row";
+}

@@ -1,6 +1,7 @@
 // A list: its queue's rows in the columns of its format, a current row, marks
 // and an in-place editor over the current row.
 #include "platform/text/Codepage.h"
+#include "platform/ui/PointerCalls.h"
 #include "platform/ui/QueueModel.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/Window.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/view/ControlViews.h"
 #include "platform/ui/view/TextRows.h"
 #include "platform/ui/view/ListControl.h"
+#include "platform/ui/view/Looks.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -269,6 +271,14 @@ public:
     void detach() override {
         if (rows_) rows_->detach();
     }
+    std::optional<Long> asShown(Long prop) const override {
+        if (prop != PROP::MouseMoveRow) return std::nullopt;
+        POINT pointer{};
+        GetCursorPos(pointer);
+        const QPoint at = table_->viewport()->mapFromGlobal(QPoint(pointer.x, pointer.y));
+        const QModelIndex row = table_->viewport()->rect().contains(at) ? table_->indexAt(at) : QModelIndex();
+        return row.isValid() ? row.row() + 1 : 0;
+    }
 
 protected:
     bool applyOwn(Long prop) override {
@@ -292,6 +302,14 @@ protected:
                 setColumnWidths(table_, parseListFormat(format_), model().units());
                 return true;
             case PROP::NoBar: showColors(); return true;
+            case PROPSTYLE::FontName:
+            case PROPSTYLE::FontSize:
+            case PROPSTYLE::FontStyle:
+            case PROPSTYLE::CharSet:
+            case PROPSTYLE::TextColor:
+            case PROPSTYLE::BackColor:
+            case PROPSTYLE::TextSelected:
+            case PROPSTYLE::BackSelected: showStyles(); return true;
             case PROP::VCR:
             case PROP::HScroll:
             case PROP::VScroll: showScrolling(); return true;
@@ -355,6 +373,7 @@ private:
         })
                                    : nullptr;
         showTree();
+        showStyles();
     }
 
     // The program hears of it first and may refuse it.
@@ -402,6 +421,34 @@ private:
         for (const QString& name : toQString(model().property(number(), PROP::IconList)).split('|'))
             icons.push_back(name.isEmpty() ? QIcon() : iconFor(fromQString(name)));
         rows_->setIcons(std::move(icons));
+    }
+
+    // A style's font is the list's with what the style writes; its charset
+    // changes nothing, since the rows' text is read into Unicode already.
+    void showStyles() {
+        if (!rows_) return;
+        std::vector<RowStyle> styles;
+        for (const auto& [key, value] : model().control(number())->rowStyles) {
+            const auto& [index, prop] = key;
+            if (styles.size() < static_cast<std::size_t>(index)) styles.resize(static_cast<std::size_t>(index));
+            styleWith(styles[static_cast<std::size_t>(index - 1)], prop, value);
+        }
+        rows_->setStyles(std::move(styles));
+    }
+    void styleWith(RowStyle& style, Long prop, const std::string& value) const {
+        static constexpr Long colours[] = {PROPSTYLE::TextColor, PROPSTYLE::BackColor, PROPSTYLE::TextSelected,
+                                           PROPSTYLE::BackSelected};
+        if (const auto* at = std::find(std::begin(colours), std::end(colours), prop); at != std::end(colours)) {
+            style.colours[static_cast<std::size_t>(at - std::begin(colours))] = colorFromText(value);
+            return;
+        }
+        if (prop == PROPSTYLE::CharSet || clip(value).empty()) return;
+        QFont font = style.font.value_or(table_->font());
+        if (prop == PROPSTYLE::FontName) font.setFamily(toQString(clip(value)));
+        if (prop == PROPSTYLE::FontSize && leadingNumber(value) > 0)
+            font.setPointSize(static_cast<int>(leadingNumber(value)));
+        if (prop == PROPSTYLE::FontStyle) applyFontStyle(font, static_cast<Long>(leadingNumber(value)));
+        style.font = font;
     }
 
     // The in-place editor over the current row; moving the focus off a hidden

@@ -1,0 +1,30 @@
+// The pages that edit a property's value, one tab per editor type in the
+// order of the types (tab TYPE + 1), and the working fields they show
+// beside the property's own group.
+#pragma once
+
+#include "platform/text/Text.h"
+#include "platform/ui/WindowSpec.h"
+#include "restyle/RestyleRows.h"
+
+#include <vector>
+
+struct PropertyValueFields {
+    platform::Long COLOR = 0;  // red, green and blue in its three low bytes
+    platform::String<31> TYPEFACE;
+    platform::Long SIZE = 0;
+    platform::Long STYLE = 0;
+    platform::Long CHARSET = 0;
+    PROPERTYSETTINGRecord WALLPAPER;  // a wallpaper mode row
+    platform::Byte WALLPAPERMODE = 0;  // the radio chosen; 0 none
+};
+
+// The colour spins of each page, red, green and blue.
+struct ColorSpins {
+    const char* red;
+    const char* green;
+    const char* blue;
+};
+extern const ColorSpins kColorSpins[3];
+
+std::vector<platform::ControlSpec> propertyValueTabs(PROPERTYSETTINGRecord& group, PropertyValueFields& fields);
