@@ -1,13 +1,18 @@
 // The tree menu's structure, its tables and its thread, on the frame's
 // restyle object.
+#include "platform/fiber/Clock.h"
 #include "platform/fiber/Scheduler.h"
 #include "platform/ui/Window.h"
+#include "restyle/EngineProperties.h"
+#include "restyle/MenuTreeEvents.h"
 #include "restyle/RestyleManager.h"
 #include "restyle/ZelRestyleClass.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -32,6 +37,10 @@ constexpr Long kItemColour = static_cast<Long>(0x80000002), kItemBackground = st
 constexpr std::string_view kDefaultItemIcon = "~ZelMenuItem.ico";
 // The disabled items' style in the classic tree.
 constexpr Long kDisabledText = 0xC0C0C0, kDisabledBackground = 0x808080;
+constexpr Long kCustomMenuLook = -10;
+// How long the frame's object waits for a closing tree: far longer than the
+// one event wait the tree needs to end.
+constexpr auto kMenuTreeEndWait = std::chrono::seconds(10);
 
 // Columns `from` to `to` (1-based) of the style text; those past its end are blank.
 std::string_view columns(std::string_view text, std::size_t from, std::size_t to) {
@@ -66,6 +75,12 @@ std::string menuText(std::string_view text) {
 // A colour never written reads empty: no colour.
 Long colourOf(const std::string& value) { return value.empty() ? -1 : longOf(value); }
 
+// The window of groups is not there: its look is the classic tree's.
+Byte lookOf(std::string_view styleText) {
+    const Long look = numberIn(styleText, 1, 1, 0);
+    return static_cast<Byte>(look == 1 ? 2 : look);
+}
+
 // The thread's parameters: the style text and the object's address in decimal.
 void MenuTreeThreadStart(const std::string& styleText, const std::string& objectAddress) {
     auto* object = reinterpret_cast<ZelRestyleClass*>(static_cast<std::uintptr_t>(std::stoull(objectAddress)));
@@ -88,6 +103,62 @@ void ZelRestyleClass::AddExcludeMenuItem(Long control) {
     EXCLUDEMENUITEMQUEUE.add();
 }
 
+void ZelRestyleClass::UpdateMenuTree() {
+    if (!PROCEDUREWINDOW || !PROCEDUREWINDOW->isApplication()) return;
+    const bool found = GetProperty(0, kCustomMenuLook, 0, 1) != 0;
+    const std::string styleText = STYLEMANAGER->CONTROLPROPERTYGROUP.VALUE.str();
+    ENABLEMENUTREE = found ? lookOf(styleText) : 0;
+    if (stylingOff() || ENABLEMENUTREE == 0) return closeMenuTree();
+    // A running thread with nothing built is a tree told to close.
+    if (MENUTREETHREAD != 0 && MENUBUILD == 0) waitForMenuTreeEnd();
+    if (MENUTREETHREAD != 0) return;
+    if (MENUBUILD == 0) {
+        StartMenuTree(styleText);
+    } else {
+        RefreshMenuTree();
+    }
+}
+
+// A tree that has not ended (its thread unwound after this one at shut-down)
+// loses its window here, while the queues its list shows are still there.
+void ZelRestyleClass::endMenuTree() {
+    if (MENUTREETHREAD == 0) return;
+    closeMenuTree();
+    waitForMenuTreeEnd();
+    if (MENUTREETHREAD != 0 && MENUTREEWINDOW) MENUTREEWINDOW->close();
+}
+
+void ZelRestyleClass::closeMenuTree() {
+    if (MENUTREETHREAD != 0) platform::POST(restyle::kCloseMenuTree, 0, MENUTREETHREAD);
+    MENUBUILD = 0;
+}
+
+void ZelRestyleClass::waitForMenuTreeEnd() {
+    platform::Scheduler& scheduler = platform::Scheduler::instance();
+    const int thread = MENUTREETHREAD;
+    scheduler.waitUntil([&] { return MENUTREETHREAD == 0 || !scheduler.alive(thread); },
+                        platform::Clock::now() + kMenuTreeEndWait);
+}
+
+void ZelRestyleClass::menuTreeEnded() {
+    MENUTREEACTIVE = 0;
+    MENUTREETHREAD = 0;
+    MENUTREEWINDOW = nullptr;
+    MENUTREELIST = 0;
+    STYLEMANAGER->MENUTREETHREAD = 0;
+    MENUBUILD = 0;
+    restoreMenuBar();
+}
+
+void ZelRestyleClass::restoreMenuBar() {
+    Window& w = *PROCEDUREWINDOW;
+    for (std::size_t row = 1; row <= CONFIGUREMENUSTRUCTUREQUEUE.records(); ++row) {
+        const CONFIGUREMENUSTRUCTUREQUEUERecord& registered = CONFIGUREMENUSTRUCTUREQUEUE.at(row);
+        if (registered.MENUSETTING == kMovedToTree && registered.ORGINALHIDESETTING != 0)
+            w.setProperty(registered.CONTROLEQUATE, PROP::Hide, registered.ORGINALHIDESETTING - kShownAtFirst);
+    }
+}
+
 void ZelRestyleClass::StartMenuTree(const std::string& styleText) {
     readMenuTreeStyle(styleText);
     MENUSTRUCTUREQUEUE.free();
@@ -103,12 +174,11 @@ void ZelRestyleClass::StartMenuTree(const std::string& styleText) {
     }
     platform::SYSTEM(PROP::LazyDisplay, "0");
     MENUBUILD = 1;
+    if (MENUTREETHREAD == 0) restoreMenuBar();
 }
 
 void ZelRestyleClass::readMenuTreeStyle(std::string_view styleText) {
-    // The window of groups is not there: its look is the classic tree's.
-    const Long look = numberIn(styleText, 1, 1, 0);
-    ENABLEMENUTREE = static_cast<Byte>(look == 1 ? 2 : look);
+    ENABLEMENUTREE = lookOf(styleText);
     const Long size = numberIn(styleText, 2, 4, 0);
     MENUTREEITEMHEIGHT = size > 0 ? static_cast<Byte>(size) : kDefaultSize;
     MENUTREEITEMCOLOR = numberIn(styleText, 5, 15, kItemColour);
@@ -226,7 +296,26 @@ void ZelRestyleClass::RefreshMenuTree() {
         MENUSTRUCTUREQUEUE.rec.STYLE = menuTreeStyle(MENUSTRUCTUREQUEUE.rec.CONTROLEQUATE);
         MENUSTRUCTUREQUEUE.put();
     }
+    if (MENUTREELIST != 0 && MENUTREEWINDOW) showMenuTreeTables();
     platform::SYSTEM(PROP::LazyDisplay, "0");
+}
+
+// An icon the layer can show: one of its drawings or a file.
+std::string ZelRestyleClass::shownMenuTreeIcon(Long control) {
+    const std::string icon = clip(PROCEDUREWINDOW->property(control, PROP::Icon));
+    std::error_code error;
+    const bool shown = icon.starts_with('~') || (!icon.empty() && std::filesystem::is_regular_file(icon, error));
+    return shown ? icon : clip(MENUTREEDEFAULTICON.view());
+}
+
+void ZelRestyleClass::showMenuTreeTables() {
+    Window& tree = *MENUTREEWINDOW;
+    tree.setProperty(MENUTREELIST, PROP::LineHeight, MENUTREEITEMHEIGHT + 2);
+    for (std::size_t row = 1; row <= MENUSTRUCTUREICONQUEUE.records(); ++row) {
+        const MENUSTRUCTUREICONQUEUERecord& icon = MENUSTRUCTUREICONQUEUE.at(row);
+        if (icon.ICONNUMBER >= 1)
+            tree.setIndexedProperty(MENUTREELIST, PROP::IconList, icon.ICONNUMBER, shownMenuTreeIcon(icon.CONTROLEQUATE));
+    }
 }
 
 // The icon's row; the default one without an icon.

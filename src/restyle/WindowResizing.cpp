@@ -159,7 +159,7 @@ void ZelRestyleClass::unscaleFontsAndColumns() {
 // against.
 void ZelRestyleClass::CheckWindowPosition() {
     if (!PROCEDUREWINDOW->spec().mdi)
-        keepOnDesktop();
+        keepOnDesktop(PROCEDUREHANDLE);
     else if (STYLEMANAGER->APPLICATIONHANDLE != 0 && STYLEMANAGER->APPLICATIONWINDOW)
         keepInFrame(*STYLEMANAGER->APPLICATIONWINDOW);
 }
@@ -181,10 +181,10 @@ void ZelRestyleClass::keepInFrame(Window& frame) {
 
 // In screen pixels, the whole window: one larger than the desktop ends at
 // its left or top edge.
-void ZelRestyleClass::keepOnDesktop() {
+void ZelRestyleClass::keepOnDesktop(Long handle) {
     platform::RECT desktop, at;
     if (!platform::GetWindowRect(platform::GetDesktopWindow(), desktop) ||
-        !platform::GetWindowRect(PROCEDUREHANDLE, at))
+        !platform::GetWindowRect(handle, at))
         return;
     const Long width = at.right - at.left, height = at.bottom - at.top;
     const auto keptIn = [](Long from, Long size, Long first, Long last) {
@@ -192,5 +192,5 @@ void ZelRestyleClass::keepOnDesktop() {
     };
     const Long x = keptIn(at.left, width, desktop.left, desktop.right);
     const Long y = keptIn(at.top, height, desktop.top, desktop.bottom);
-    if (x != at.left || y != at.top) platform::MoveWindow(PROCEDUREHANDLE, x, y, width, height, true);
+    if (x != at.left || y != at.top) platform::MoveWindow(handle, x, y, width, height, true);
 }

@@ -267,6 +267,8 @@ void ZelRestyleClass::relaidOut() {
 
 void ZelRestyleClass::Kill() {
     waitForPicker();
+    // The tree's thread works on this object's queues.
+    endMenuTree();
     if (STYLEMANAGER) STYLEMANAGER->DeleteRestyleClass(*this);
 }
 

@@ -43,9 +43,13 @@
 // AddMenuSetting; StartMenuTree reads the "Custom menu look" style text,
 // builds the structure from the frame's menu, hiding what moves to the tree,
 // and starts the tree's thread; RefreshMenuTree gives the running tree its
-// icon and style tables. Its window is not built yet, nor is UpdateMenuTree,
-// so no restyle starts it. The configure-directly picker runs on a thread of
-// its own: TakeEvent only tells it what happens.
+// icon and style tables; UpdateMenuTree, at every pass of the frame, starts,
+// keeps or closes it. The classic tree window (InternalMenuTreeWindow.cpp)
+// runs on the tree's thread and starts the frame's items by posting their
+// Accepted to the frame. Whatever ends the tree gives the frame back the
+// menus the build hid; the frame's object, ending, closes the tree and waits
+// for its thread, which works on the object's queues. The configure-directly
+// picker runs on a thread of its own: TakeEvent only tells it what happens.
 //
 // Its operations, by file: binding, registration, settings, passes, events
 // and condition sets in ZelRestyleClass.cpp; the geometry step,
@@ -191,7 +195,9 @@ public:
     // The window's region: its frame and its visible controls (rounded with
     // `roundControls`), in the window's own pixels.
     virtual void SetWindowRegion(platform::Byte roundControls);
-    virtual void UpdateMenuTree() {}
+    // Starts, keeps or closes the tree by the frame's "Custom menu look"; a
+    // tree wanted while the last one closes waits for it to end.
+    virtual void UpdateMenuTree();
     // Reads the style text, builds the structure from the frame's menu and,
     // when it holds anything and no tree window is up, starts the tree's
     // thread (MenuTreeThreadStart).
@@ -204,8 +210,13 @@ public:
     // disabled on the frame closes. The low byte of its new level; 0 when no
     // tree runs or the control is not in it.
     virtual platform::Byte SetMenuTreeItemState(platform::Long control, platform::Byte expand, platform::Byte toggle);
-    // The classic tree window, on the tree's thread (not built yet).
-    virtual void InternalMenuTreeWindow(const std::string& styleText) {}
+    // The classic tree window, on the tree's thread, until 501h or its close
+    // button ends it.
+    virtual void InternalMenuTreeWindow(const std::string& styleText);
+    // One line of text at the pointer on the calling thread, until a click
+    // or CloseMenuItemWindow.
+    virtual void ShowMenuItemWindow(const std::string& text);
+    virtual void CloseMenuItemWindow();
     // The configure-directly picker: ConfigureDirectly starts it on the
     // window's thread, ConfigureDirectlyWindow is its thread's loop and
     // StopConfigureDirectly ends it (again: nothing more).
@@ -298,6 +309,7 @@ public:
 
 private:
     friend class ControlPicker;
+    friend class ClassicMenuTree;
     // A registered control's standard action and disabled state before
     // picking, kept apart from its registration.
     struct Suspended {
@@ -325,6 +337,18 @@ private:
     void refreshMenuTreeNode();
     platform::Short menuTreeIcon(platform::Long control);
     platform::Short menuTreeStyle(platform::Long control);
+    // The classic window's list gets the tables (RefreshMenuTree step 4).
+    void showMenuTreeTables();
+    // The menus the build hid for the tree back on the frame as they were.
+    void restoreMenuBar();
+    void closeMenuTree();
+    // The tree closed and its thread waited for.
+    void endMenuTree();
+    std::string shownMenuTreeIcon(platform::Long control);
+    // Waits, bounded, until the tree's thread has ended.
+    void waitForMenuTreeEnd();
+    // The tree window ended: its fields cleared, the menu bar back.
+    void menuTreeEnded();
 
     // What a pass reads of the files, each read once: nothing writes them
     // while it runs, and its reads share one transaction of each file.
@@ -413,7 +437,8 @@ private:
     // The fonts and columns the scaling wrote, as the window opened with them.
     void unscaleFontsAndColumns();
     void keepInFrame(platform::Window& frame);
-    void keepOnDesktop();
+    // The window (by its handle) moved onto the desktop as far as it overhangs it.
+    void keepOnDesktop(platform::Long handle);
     // While the picker runs, the window's events are told to it.
     platform::Byte takePickerEvent(platform::Long event);
     void takeAlertKey();

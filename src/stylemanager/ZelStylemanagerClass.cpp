@@ -11,6 +11,7 @@
 #include "platform/ui/DesktopRect.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/WindowCalls.h"
+#include "restyle/MenuTreeEvents.h"
 #include "restyle/UnavailableFiles.h"
 #include "restyle/ZelRestyleClass.h"
 #include "stylemanager/CatalogueTables.h"
@@ -30,9 +31,6 @@ const std::string kTranslationsFile = "ZelRestyle.trn";
 // text or translation in it is cut to this many characters.
 constexpr std::size_t kTranslationsLineWidth = 1024;
 constexpr std::size_t kMostTranslationText = 512;
-// The event NotifyMenuTree posts with n added.
-constexpr Long kMenuTreeNotification = 0x502;
-
 
 // The text of a line of the translations file: characters 21 to L - 2, L
 // the length without trailing blanks (a short line gives what there is from
@@ -263,7 +261,7 @@ void ZelStylemanagerClass::SetWindowRoundness(platform::Window* window, Byte rou
 }
 
 void ZelStylemanagerClass::NotifyMenuTree(Byte n) {
-    if (MENUTREETHREAD != 0) platform::POST(kMenuTreeNotification + n, 0, MENUTREETHREAD);
+    if (MENUTREETHREAD != 0) platform::POST(restyle::kMenuTreeNotification + n, 0, MENUTREETHREAD);
 }
 
 // --- conditions and images -----------------------------------------------------------------

@@ -88,6 +88,42 @@ protected:
         return nullptr;
     }
 
+    void close() {
+        frame_.reset();
+        drive::settle();
+    }
+    // As the program's frame registers its menu: menus move to the tree, items show in both.
+    void registerMenu() {
+        onFrame([&] {
+            for (Long n : frame().window().controlNumbers())
+                if (n < 0) restyle().AddMenuSetting(n, frame().window().control(n)->type == CREATE::menu ? 1 : 3);
+        });
+    }
+    // The frame's "Custom menu look", as the editors store it for the frame's type.
+    void storeLook(const std::string& look, Byte enabled = 1) {
+        store({.group = restyle::controlTypeGroup(CREATE::application), .controlType = CREATE::application,
+               .property = -10, .value = MenuLook{.look = look}.text(), .enabled = enabled});
+    }
+    void restyleFrame() { onFrame([&] { restyle().Restyle(1, 0); }); }
+    static Window* treeWindow() {
+        for (Window* w : Window::openWindows())
+            if (w->spec().label == "P28$INTERNALMENUTREEWINDOW") return w;
+        return nullptr;
+    }
+    void storePlace(const std::string& dock, const std::string& position) {
+        for (const auto& [property, value] : {std::pair{"~TreeMenu Dock", dock}, {"~TreeMenu Position", position}}) {
+            manager.CONTROLPROPERTYGROUP = {};
+            manager.CONTROLPROPERTYGROUP.ENABLED = 1;
+            manager.CONTROLPROPERTYGROUP.VALUE = value;
+            manager.SaveGroup(recordRef(manager.CONTROLPROPERTYGROUP), -3, property);
+        }
+    }
+    std::string storedPlace(const char* property) {
+        return manager.LoadGroup(recordRef(manager.CONTROLPROPERTYGROUP), -3, property)
+                   ? clip(manager.CONTROLPROPERTYGROUP.VALUE.view())
+                   : "none";
+    }
+
 private:
     std::unique_ptr<RestyledWindow> frame_;
 };
@@ -254,10 +290,10 @@ TEST_F(MenuTreeTest, IconsAndStylesShareRowsNumberedFromTheFixedOnes) {
 
 TEST_F(MenuTreeTest, ANodeOpensClosesOrFlipsAndADisabledOneAlwaysCloses) {
     open();
-    start();
     const Long file = number("?FileMenu");
-    EXPECT_EQ(restyle().SetMenuTreeItemState(file, 1, 0), 0) << "no tree window runs";
-    manager.MENUTREETHREAD = restyle().MENUTREETHREAD;
+    onFrame([&] { EXPECT_EQ(restyle().SetMenuTreeItemState(file, 1, 0), 0) << "no tree window runs"; });
+    start();
+    ASSERT_EQ(manager.MENUTREETHREAD, restyle().MENUTREETHREAD) << "the tree window tells the style manager";
     const struct {
         const char* label;
         Byte expand, toggle;
@@ -275,5 +311,109 @@ TEST_F(MenuTreeTest, ANodeOpensClosesOrFlipsAndADisabledOneAlwaysCloses) {
     });
     EXPECT_EQ(node("?FileMenu")->LEVEL, -1);
     EXPECT_EQ(node("?FileMenu")->STYLE, 1) << "the tables were refreshed";
-    manager.MENUTREETHREAD = 0;
+}
+
+TEST_F(MenuTreeTest, TheLookOffOrStylingOffClosesTheTreeAndGivesTheMenuBarBack) {
+    enum class Off { Look0, LookDisabled, StylingOff };
+    const struct {
+        const char* name;
+        Off off;
+    } cases[] = {{"look 0", Off::Look0}, {"look disabled", Off::LookDisabled}, {"styling off", Off::StylingOff}};
+    for (const auto& c : cases) {
+        close();
+        startAfresh();
+        open();
+        registerMenu();
+        storeLook("2");
+        restyleFrame();
+        ASSERT_NE(treeWindow(), nullptr) << c.name;
+        EXPECT_TRUE(hidden("?FileMenu")) << c.name << ": the menu moved to the tree";
+        if (c.off == Off::StylingOff)
+            store({.procedure = kFrameProcedure, .group = restyle::controlGroup("Window"),
+                   .controlType = CREATE::window, .property = -15, .value = "1"});
+        else
+            storeLook(c.off == Off::Look0 ? "0" : "2", c.off == Off::Look0 ? 1 : 0);
+        restyleFrame();
+        EXPECT_EQ(treeWindow(), nullptr) << c.name;
+        for (const char* menu : {"?FileMenu", "?EditMenu"}) EXPECT_FALSE(hidden(menu)) << c.name << ' ' << menu;
+        EXPECT_EQ(restyle().MENUTREETHREAD, 0) << c.name;
+        EXPECT_EQ(manager.MENUTREETHREAD, 0) << c.name;
+    }
+}
+
+TEST_F(MenuTreeTest, AMenuHiddenBeforeTheTreeStaysHiddenWhenTheTreeGoes) {
+    open();
+    onFrame([&] { frame().window().setProperty(number("?EditMenu"), PROP::Hide, 1); });
+    registerMenu();
+    storeLook("2");
+    restyleFrame();
+    storeLook("0");
+    restyleFrame();
+    EXPECT_TRUE(hidden("?EditMenu"));
+    EXPECT_FALSE(hidden("?FileMenu"));
+}
+
+TEST_F(MenuTreeTest, OffAndOnBackToBackLeaveATree) {
+    open();
+    registerMenu();
+    storeLook("2");
+    restyleFrame();
+    const Window* first = treeWindow();
+    ASSERT_NE(first, nullptr);
+    onFrame([&] {
+        storeLook("0");
+        restyle().Restyle(1, 0);
+        storeLook("2");
+        restyle().Restyle(1, 0);
+    });
+    EXPECT_NE(treeWindow(), nullptr);
+    EXPECT_EQ(restyle().MENUTREEACTIVE, 1);
+    EXPECT_NE(restyle().MENUTREETHREAD, 0);
+    EXPECT_TRUE(hidden("?FileMenu"));
+}
+
+TEST_F(MenuTreeTest, TheFrameClosingWhileTheTreeRunsEndsTheTreeWhichStoresItsPlace) {
+    open();
+    registerMenu();
+    storeLook("2");
+    restyleFrame();
+    ASSERT_NE(treeWindow(), nullptr);
+    close();
+    EXPECT_EQ(treeWindow(), nullptr);
+    EXPECT_EQ(storedPlace("~TreeMenu Dock"), "1");
+    EXPECT_EQ(storedPlace("~TreeMenu Position").substr(10), "101  178")
+        << "docked, as high as the frame (200) less its toolbar (16) and 6";
+}
+
+TEST_F(MenuTreeTest, TheStoredPlaceOpensTheTreeNotNarrowerThanNinetyAndOnTheDesktop) {
+    const struct {
+        const char* name;
+        std::string dock, position;
+        Long docked, width;
+    } cases[] = {
+        {"none stored", "", "", DOCK::Left, 101},
+        {"docked right", "4", "10   10   120  200  ", DOCK::Right, 120},
+        {"too narrow", "16", "10   10   60   200  ", DOCK::Float, 90},
+        {"off the desktop", "16", "3000030000120  200  ", DOCK::Float, 120},
+    };
+    for (const auto& c : cases) {
+        close();
+        startAfresh();
+        if (!c.dock.empty()) storePlace(c.dock, c.position);
+        open();
+        registerMenu();
+        storeLook("2");
+        restyleFrame();
+        Window* tree = treeWindow();
+        ASSERT_NE(tree, nullptr) << c.name;
+        EXPECT_EQ(tree->numberProperty(0, PROP::Docked), c.docked) << c.name;
+        EXPECT_EQ(tree->numberProperty(0, PROP::Width), c.width) << c.name;
+        RECT desktop, at;
+        ASSERT_TRUE(GetWindowRect(GetDesktopWindow(), desktop) && GetWindowRect(tree->handle(), at));
+        if (c.docked == DOCK::Float) {
+            EXPECT_GE(at.left, desktop.left) << c.name;
+            EXPECT_LE(at.right, desktop.right) << c.name;
+            EXPECT_LE(at.bottom, desktop.bottom) << c.name;
+        }
+    }
 }

@@ -476,6 +476,12 @@ void chooseRow(Window& w, std::string_view label, int row) {
     clickAt(view.viewport(), rowCentre(view, label, row));
 }
 
+void pointAtRow(Window& w, std::string_view label, int row) {
+    QAbstractItemView& view = listOf(w, label);
+    bringForward(w);
+    moveMouseTo(view.viewport(), rowCentre(view, label, row));
+}
+
 void doubleClickRow(Window& w, std::string_view label, int row) {
     QAbstractItemView& view = listOf(w, label);
     const QPoint at = rowCentre(view, label, row);

@@ -53,6 +53,9 @@ void typeOver(Window& window, std::string_view label, std::string_view text);
 // Moves the focus away from the control, as tabbing out does.
 void leave(Window& window, std::string_view label);
 void chooseRow(Window& window, std::string_view label, int row);
+// Moves the mouse over the row (a queue position; scrolled into sight first),
+// as a user hovers there: nothing is clicked.
+void pointAtRow(Window& window, std::string_view label, int row);
 // Double-clicks the row: it becomes current, then the list hears the double click.
 void doubleClickRow(Window& window, std::string_view label, int row);
 // Clicks the mark (check box) of a list row: the row becomes current, then its mark flips.

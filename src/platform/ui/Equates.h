@@ -82,6 +82,11 @@ constexpr Long Handle = 0x7E00, Imm = 0x7E01, ScreenText = 0x7E02, Pixels = 0x7E
 // A tree list's row (a queue position) whose box the user clicked last, read
 // at its Expanded or Contracted.
 constexpr Long TreeRow = 0x7E27;
+// A list's row (a queue position) under the layer's pointer, 0 while the
+// pointer is over none of its rows; read only.
+constexpr Long MouseMoveRow = 0x7E28;
+// A window's client area as the window calls take a handle: the window's own.
+constexpr Long ClientHandle = 0x7E29;
 // System-wide properties.
 constexpr Long MessageHook = 0x7E80, DragFullWindows = 0x7E81, Buffer = 0x7E82;
 }  // namespace PROP
@@ -91,6 +96,14 @@ constexpr Long MessageHook = 0x7E80, DragFullWindows = 0x7E81, Buffer = 0x7E82;
 namespace PROPLIST {
 constexpr Long Width = 0x7F00, Exists = 0x7F01;
 }
+
+// A list's row styles (Window::indexedProperty, the index the style's
+// number that a row's "Y" field holds); chosen here, in a range of their own.
+namespace PROPSTYLE {
+constexpr Long FontName = 0x7F10, FontSize = 0x7F11, FontStyle = 0x7F12, CharSet = 0x7F13, TextColor = 0x7F14,
+               BackColor = 0x7F15, TextSelected = 0x7F16, BackSelected = 0x7F17;
+constexpr bool holds(Long prop) { return prop >= FontName && prop <= BackSelected; }
+}  // namespace PROPSTYLE
 
 // Key codes: the virtual-key code plus 100h Shift, 200h Ctrl, 400h Alt.
 namespace KEY {

@@ -67,7 +67,8 @@ std::array<Long, 4> readColours(std::string_view inside) {
 std::size_t colourField(const ListColumn& column) { return column.field + 1; }
 std::size_t iconField(const ListColumn& column) { return colourField(column) + (column.colored ? kColourFields : 0); }
 std::size_t levelField(const ListColumn& column) { return iconField(column) + (column.icon ? 1 : 0); }
-std::size_t fieldsEnd(const ListColumn& column) { return levelField(column) + (column.tree ? 1 : 0); }
+std::size_t styleField(const ListColumn& column) { return levelField(column) + (column.tree ? 1 : 0); }
+std::size_t fieldsEnd(const ListColumn& column) { return styleField(column) + (column.styled ? 1 : 0); }
 
 Qt::Alignment alignmentOf(char justification) {
     switch (justification) {
@@ -80,8 +81,8 @@ Qt::Alignment alignmentOf(char justification) {
 
 // A column is its width, its justification and indent, then modifiers, a
 // "~Header~" with the heading's justification, an optional "@picture@" and
-// "#field#"; the next width starts the next column. Its colours, its icon and
-// its level take the fields after its own.
+// "#field#"; the next width starts the next column. Its colours, its icon,
+// its level and its style take the fields after its own.
 std::vector<ListColumn> parseListFormat(const std::string& format) {
     std::vector<ListColumn> columns;
     std::size_t i = 0, nextField = 1;
@@ -103,7 +104,10 @@ std::vector<ListColumn> parseListFormat(const std::string& format) {
                         column.headerJustification = readJustification(format, i).first;
                     break;
                 case '#': column.field = static_cast<std::size_t>(leadingNumber(enclosed(format, i, '#'))); break;
-                case '?': column.icon = true, ++i; break;
+                case '?':
+                case 'I':
+                case 'J': column.icon = true, ++i; break;
+                case 'Y': column.styled = true, ++i; break;
                 case '*': column.colored = true, ++i; break;
                 case 'T': column.tree = true, ++i; break;
                 case '\'': column.tip = toQString(enclosed(format, i, '\'')); break;
@@ -224,6 +228,10 @@ QVariant QueueModel::data(const QModelIndex& index, int role) const {
     }
     switch (role) {
         case Qt::ToolTipRole: return column.tip.isEmpty() ? QVariant() : QVariant(column.tip);
+        case Qt::FontRole: {
+            const RowStyle* style = styleOf(column, index.row());
+            return style && style->font ? QVariant(*style->font) : QVariant();
+        }
         case Qt::ForegroundRole: return colorOf(column, index.row(), 1);
         case Qt::BackgroundRole: return colorOf(column, index.row(), 2);
         case SelectedForegroundRole: return colorOf(column, index.row(), 3);
@@ -238,7 +246,16 @@ QVariant QueueModel::data(const QModelIndex& index, int role) const {
     return toQString(text);
 }
 
+const RowStyle* QueueModel::styleOf(const ListColumn& column, int row) const {
+    if (!column.styled) return nullptr;
+    const auto number = static_cast<std::size_t>(
+        leadingNumber(queue_->rowText(static_cast<std::size_t>(row) + 1, styleField(column))));
+    return number >= 1 && number <= styles_.size() ? &styles_[number - 1] : nullptr;
+}
+
 QVariant QueueModel::colorOf(const ListColumn& column, int row, std::size_t place) const {
+    if (const RowStyle* style = styleOf(column, row); style && style->colours[place - 1].isValid())
+        return style->colours[place - 1];
     const auto number =
         column.colored
             ? static_cast<Long>(leadingNumber(
@@ -283,6 +300,11 @@ void QueueModel::setOpen(int row, bool open) {
 
 void QueueModel::setIcons(std::vector<QIcon> icons) {
     icons_ = std::move(icons);
+    rowsChanged(0, rowCount() - 1);
+}
+
+void QueueModel::setStyles(std::vector<RowStyle> styles) {
+    styles_ = std::move(styles);
     rowsChanged(0, rowCount() - 1);
 }
 

@@ -13,9 +13,13 @@
 // "E(text,background,selected text,selected background)" gives the column
 // fixed colours (decimal, or hexadecimal with a closing H: 0A3B7FEH; one left
 // empty is none); "'tip'" its tip, shown while the pointer is over its cells.
-// "T" makes the column a tree: the LONG after its icon's field (if any) is the
-// row's level, 1 the top, 2 under it; a negative level is that level
-// collapsed, and the rows under a collapsed row are not shown.
+// "?", "I" or "J" give the column an icon, its number in the field after the
+// colours' (one field however many of them); "T" makes the column a tree:
+// the LONG after its icon's field (if any) is the row's level, 1 the top, 2
+// under it; a negative level is that level collapsed, and the rows under a
+// collapsed row are not shown; "Y" gives each row a style, its number in the
+// field after the level's (the list's row styles, Window.h). These fields
+// keep that order whatever the order of the letters; "S(n)" is accepted.
 // A list with a mark field shows each row's mark as the check box of its first
 // column; ticking it writes the row. A column with an icon shows entry n of
 // the list's icon list (1-based) beside its text.
@@ -24,9 +28,12 @@
 #include "platform/data/Queue.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
+#include <QFont>
 #include <QIcon>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -35,9 +42,10 @@ struct ListColumn {
     int width = 0;       // dialog units
     QString header;
     std::size_t field = 0;  // queue field shown
-    bool icon = false;      // "?": the next field holds the number of the row's icon
+    bool icon = false;      // "?", "I", "J": a field holds the number of the row's icon
     bool colored = false;   // "*": the four fields after it hold the row's colours
     bool tree = false;      // "T": a field after the icon's holds the row's level
+    bool styled = false;    // "Y": a field after the level's holds the row's style number
     std::array<Long, 4> fixedColours{-1, -1, -1, -1};  // "E(...)", BGR, -1 none
     QString tip;
     char justification = 'L';
@@ -50,16 +58,26 @@ struct ListColumn {
     std::size_t widthDigits = 0;
 };
 
+// A row style of the list: its font (none: the list's) and its text,
+// background, selected text and selected background colours (invalid: the
+// column's own).
+struct RowStyle {
+    std::optional<QFont> font;
+    std::array<QColor, 4> colours;
+};
+
 // The colours a coloured column gives its selected rows (a QColor each;
 // nothing for none); its others are the foreground and background roles.
 constexpr int SelectedForegroundRole = Qt::UserRole + 1;
 constexpr int SelectedBackgroundRole = Qt::UserRole + 2;
 
 // The fields after a column's own, in the order they take: its colours, its
-// icon's number, its level; the next column's field follows them.
+// icon's number, its level, its style number; the next column's field
+// follows them.
 std::size_t colourField(const ListColumn& column);
 std::size_t iconField(const ListColumn& column);
 std::size_t levelField(const ListColumn& column);
+std::size_t styleField(const ListColumn& column);
 std::size_t fieldsEnd(const ListColumn& column);
 
 // Where a justification letter puts the text.
@@ -83,6 +101,8 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     const std::vector<ListColumn>& columns() const { return columns_; }
     void setIcons(std::vector<QIcon> icons);
+    // Style n is entry n - 1.
+    void setStyles(std::vector<RowStyle> styles);
     // A tree list's rows (0-based): the level (negative: collapsed; 0 when
     // the list is no tree), whether rows lie under it, whether it shows.
     int treeColumn() const { return treeColumn_; }
@@ -110,11 +130,14 @@ private:
     // background): the row's own for a coloured column, else its fixed one;
     // nothing for -1.
     QVariant colorOf(const ListColumn& column, int row, std::size_t place) const;
+    // The row style a styled column's row names; nullptr for none.
+    const RowStyle* styleOf(const ListColumn& column, int row) const;
 
     QueueBase* queue_;  // nullptr once detached
     std::vector<ListColumn> columns_;
     std::size_t markField_;
     std::vector<QIcon> icons_;
+    std::vector<RowStyle> styles_;
     bool changing_ = false;
     bool removingAll_ = false;  // a FREE of a queue that had rows
     int listener_;

@@ -212,6 +212,41 @@ QPixmap drawChevrons(bool up) {
 
 QPixmap drawZelUp() { return drawChevrons(true); }
 QPixmap drawZelDown() { return drawChevrons(false); }
+// A menu's item: a page with lines of text.
+QPixmap drawMenuItem() {
+    return painted(16, [&](QPainter& p) {
+        p.setPen(QColor(60, 60, 60));
+        p.setBrush(Qt::white);
+        p.drawRect(QRect(3, 1, 10, 13));
+        p.setPen(QColor(40, 90, 200));
+        for (int y : {4, 7, 10}) p.drawLine(5, y, 11, y);
+    });
+}
+
+// The application's menu: four coloured tiles.
+QPixmap drawApplicationMenu() {
+    return painted(16, [&](QPainter& p) {
+        const std::pair<QRect, QColor> tiles[] = {{{1, 1, 6, 6}, QColor(200, 60, 40)},
+                                                  {{9, 1, 6, 6}, QColor(60, 160, 60)},
+                                                  {{1, 9, 6, 6}, QColor(40, 90, 200)},
+                                                  {{9, 9, 6, 6}, QColor(230, 180, 40)}};
+        for (const auto& [tile, colour] : tiles) p.fillRect(tile, colour);
+    });
+}
+
+// Minimizing: a bar along the bottom.
+QPixmap drawMinimize() {
+    return painted(16, [&](QPainter& p) { p.fillRect(QRect(3, 11, 10, 3), QColor(30, 30, 30)); });
+}
+
+// Restoring: a window's outline with its caption.
+QPixmap drawMaximize() {
+    return painted(16, [&](QPainter& p) {
+        p.setPen(QColor(30, 30, 30));
+        p.drawRect(QRect(2, 2, 11, 11));
+        p.fillRect(QRect(2, 2, 12, 3), QColor(30, 30, 30));
+    });
+}
 
 // Drawn pictures of the program's own icons, by name in upper case.
 QPixmap drawNamedIcon(const std::string& name) {
@@ -224,6 +259,10 @@ QPixmap drawNamedIcon(const std::string& name) {
         {"~PAUZE.ICO", drawPause},
         {"~ZELUP.ICO", drawZelUp},
         {"~ZELDOWN.ICO", drawZelDown},
+        {"~ZELMENUITEM.ICO", drawMenuItem},
+        {"~ZELAPP.ICO", drawApplicationMenu},
+        {"~ZELMINIMIZE.ICO", drawMinimize},
+        {"~ZELMAXIMIZE.ICO", drawMaximize},
     };
     const auto drawing = drawings.find(upper(name));
     return drawing == drawings.end() ? QPixmap() : drawing->second();

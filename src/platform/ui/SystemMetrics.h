@@ -35,7 +35,8 @@ Long numberFromColor(const QColor& color);
 // no such file shows "~Pauze.ico"), else nothing; a name starting with "~"
 // is the program's own: drawn by the layer (the message-box symbols,
 // "~MentavoButton.ico", "~ZelCloseApplication.ico", ICON::Application,
-// "~Genie.ico", "~Move Toolbox.ico", "~Pauze.ico"), else its file among the
+// "~Genie.ico", "~Move Toolbox.ico", "~Pauze.ico", "~ZelMenuItem.ico",
+// "~ZelApp.ico", "~ZelMinimize.ico", "~ZelMaximize.ico"), else its file among the
 // program's pictures (programPictureFile), else a letter on a square.
 QIcon iconFor(const std::string& name);
 QPixmap pictureFor(const std::string& name);

@@ -370,6 +370,7 @@ std::string Window::property(Long number, Long prop) const {
     }
     if (number == 0) {
         if (prop == PROP::Type) return std::to_string(spec_.type);
+        if (prop == PROP::ClientHandle) return std::to_string(handle_);
         if (prop == PROP::Active) return view_ && view_->active() ? "1" : "0";
         if (prop == PROP::Visible) return numberProperty(0, PROP::Hide) == 0 ? "1" : "0";
         auto it = props_.find(prop);
@@ -378,8 +379,8 @@ std::string Window::property(Long number, Long prop) const {
     auto c = controls_.find(number);
     if (c == controls_.end()) return {};
     if (prop == PROP::ScreenText) return c->second.screenText;
-    if ((prop == PROP::SelStart || prop == PROP::SelEnd) && view_)
-        if (const auto caret = view_->selection(number, prop)) return std::to_string(*caret);
+    if ((prop == PROP::SelStart || prop == PROP::SelEnd || prop == PROP::MouseMoveRow) && view_)
+        if (const auto now = view_->asShown(number, prop)) return std::to_string(*now);
     if (prop == PROP::Type) return std::to_string(c->second.type);
     if (prop == PROP::Label) return c->second.label;
     if (prop == PROP::InToolBar) return inToolbar(c->second) ? "1" : "0";
@@ -494,6 +495,12 @@ std::string Window::indexedProperty(Long number, Long prop, Long index) const {
         if (prop == PROP::Child) return std::to_string(childAt(c->second, index));
         if (prop == PROP::Color) return menuColour(c->second, index);
     }
+    if (PROPSTYLE::holds(prop)) {
+        const auto c = controls_.find(number);
+        if (c == controls_.end()) return {};
+        const auto style = c->second.rowStyles.find({index, prop});
+        return style != c->second.rowStyles.end() ? style->second : std::string();
+    }
     if (prop == PROP::IconList) {
         const std::vector<std::string> names = iconNames(property(number, PROP::IconList));
         return index >= 1 && index <= static_cast<Long>(names.size()) ? names[static_cast<std::size_t>(index - 1)]
@@ -517,6 +524,11 @@ void Window::setIndexedProperty(Long number, Long prop, Long index, std::string_
         return;
     }
     if (c && prop == PROP::IconList && index >= 1) return setIconName(number, static_cast<std::size_t>(index), value);
+    if (c && PROPSTYLE::holds(prop) && index >= 1) {
+        c->rowStyles[{index, prop}] = std::string(value);
+        if (view_) view_->apply(number, prop);
+        return;
+    }
     if (!c || prop != PROPLIST::Width || indexedProperty(number, PROPLIST::Exists, index) != "1") return;
     c->props[PROP::Format] = withColumnWidth(c->props[PROP::Format], static_cast<std::size_t>(index),
                                              static_cast<int>(leadingNumber(value)));
@@ -526,7 +538,7 @@ void Window::setIndexedProperty(Long number, Long prop, Long index, std::string_
 void Window::setProperty(Long number, Long prop, std::string_view value) {
     const bool readOnly = prop == PROP::Handle || prop == PROP::Type || prop == PROP::Label ||
                           prop == PROP::InToolBar || prop == PROP::Parent || prop == PROP::ChildIndex ||
-                          prop == PROP::Visible;
+                          prop == PROP::Visible || prop == PROP::MouseMoveRow || prop == PROP::ClientHandle;
     if (readOnly) return;
     if (number == 0 && prop == PROP::Active) {
         if (leadingNumber(value) != 0 && view_) view_->bringForward();
@@ -748,6 +760,13 @@ void Window::userChoseRow(Long number, Long row, Long keyCode) {
 
 void Window::userPressedEnterOn(Long list) {
     if (control(list)) deliver({.event = EVENT::Accepted, .field = list, .keyCode = KEY::Enter});
+}
+
+bool Window::userTogglingRow(Long number, Long row, bool open) {
+    Control* c = control(number);
+    if (!c || blocked()) return false;
+    c->props[PROP::TreeRow] = std::to_string(row);
+    return !deliverAsking({open ? EVENT::Expanding : EVENT::Contracting, number, 0}) && open_;
 }
 
 void Window::userToggledRow(Long number, Long row, bool open) {

@@ -99,6 +99,7 @@ struct Control {
     Geometry geometry;
     std::vector<Long> alerts;
     std::array<std::string, 2> menuColours;  // a menu's or item's selected text and background
+    std::map<std::pair<Long, Long>, std::string> rowStyles;  // a list's, by (style number, PROPSTYLE)
     std::string screenText;  // what the control shows now
     bool editing = false;    // the user changed the text and has not left the control
 };
@@ -164,6 +165,9 @@ public:
     // PROP::Color 1 is PROP::Color, 2 and 3 its selected text and
     // background colours (stored only). PROP::IconList n is a list's nth icon
     // name, "" for none; one written past the last adds empty names before it.
+    // PROPSTYLE properties n are a list's row style n (its rows whose "Y"
+    // field holds n show it): typeface, size, font style, charset, text,
+    // background, selected text and selected background colours; "" none.
     std::string indexedProperty(Long control, Long prop, Long index) const;
     void setIndexedProperty(Long control, Long prop, Long index, std::string_view value);
     // Positions and sizes: dialog units of the window font, or pixels.
@@ -226,7 +230,11 @@ public:
     // it: the key, or KEY::MouseLeft for a click.
     void userChoseRow(Long control, Long row, Long keyCode = 0);
     void userPressedEnterOn(Long list);  // its Accepted, with KEY::Enter
-    // The box of a tree list's row (a queue position) opened or collapsed it.
+    // The box of a tree list's row (a queue position), or Right or Left on
+    // it, is to open or collapse it: Expanding or Contracting first, with
+    // PROP:TreeRow that row; false when the program refused it with CYCLE.
+    bool userTogglingRow(Long control, Long row, bool open);
+    // The row opened or collapsed: Expanded or Contracted.
     void userToggledRow(Long control, Long row, bool open);
     // True: taken by the program. `character` is what the key types, if anything.
     bool userPressedKey(Long keyCode, Long focusControl, Long character = 0);

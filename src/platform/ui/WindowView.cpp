@@ -232,11 +232,14 @@ Long WindowView::controlOf(const QWidget* w) const {
 
 // ---- controls ----------------------------------------------------------
 
+// A panel of the structure is painted on the window too: the controls
+// declared after it lie on it (a title strip behind its buttons).
 void WindowView::buildControls(const std::vector<ControlSpec>& specs, QWidget* parent) {
     for (const ControlSpec& s : specs) {
         ControlView* view = buildControl(s, model_->numberOf(&s), parent);
         buildControls(s.children, view->holdsChildren() ? view->widget() : parent);
         view->childrenBuilt();
+        if (s.type == CREATE::panel) putUnderOthers(*view->widget());
     }
 }
 
@@ -348,9 +351,9 @@ Long WindowView::focusedControl() const {
     return focused && isAncestorOf(focused) ? controlOf(focused) : 0;
 }
 
-std::optional<Long> WindowView::selection(Long control, Long prop) const {
+std::optional<Long> WindowView::asShown(Long control, Long prop) const {
     const ControlView* view = controlView(control);
-    return view ? view->selection(prop) : std::nullopt;
+    return view ? view->asShown(prop) : std::nullopt;
 }
 
 void WindowView::repaintNow() {

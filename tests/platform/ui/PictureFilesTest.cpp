@@ -13,6 +13,7 @@
 #include "platform/ui/view/Looks.h"
 
 #include <QImage>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -141,10 +142,13 @@ TEST(PictureFiles, NamesWithATildeAreTheProgramsOwnPicturesBesideIt) {
 }
 
 TEST(PictureFiles, ANameOfNoFileTakesTheProgramsDrawingOfThatName) {
-    for (const char* name :
-         {"Genie.ico", "Move Toolbox.ico", "Pauze.ico", "ZelCloseApplication.ico", "ZelUp.ico", "ZelDown.ico"}) {
+    std::vector<QImage> drawings;
+    for (const char* name : {"Genie.ico", "Move Toolbox.ico", "Pauze.ico", "ZelCloseApplication.ico", "ZelUp.ico",
+                             "ZelDown.ico", "ZelMenuItem.ico", "ZelApp.ico", "ZelMinimize.ico", "ZelMaximize.ico"}) {
         const QImage drawing = pictureFor(std::string("~") + name).toImage();
         EXPECT_NE(drawing, pictureFor("~Unknown.ico").toImage()) << name << " is drawn, not a letter";
+        EXPECT_EQ(std::find(drawings.begin(), drawings.end(), drawing), drawings.end()) << name << " has its own drawing";
+        drawings.push_back(drawing);
         EXPECT_EQ(pictureFor(name).toImage(), drawing) << name << " without the tilde";
         EXPECT_EQ(pictureFor(upper(name)).toImage(), drawing) << "whatever the case";
     }

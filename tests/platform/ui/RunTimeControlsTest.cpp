@@ -208,3 +208,15 @@ TEST(ControlsOnTheFrame, AControlCreatedOnTheApplicationFrameLiesOverItsMdiChild
     ASSERT_FALSE(frame.taken(EVENT::Accepted).empty()) << "the click reached the button, not the child under it";
     EXPECT_EQ(frame.taken(EVENT::Accepted).back().field, button);
 }
+
+class PanelsOfTheStructure : public WindowOnThread {};
+
+TEST_F(PanelsOfTheStructure, APanelDeclaredAfterButtonsLiesUnderThem) {
+    open({.label = "W", .title = "Strip", .at = {0, 0, 200, 100}, .controls = {
+        {.type = CREATE::button, .label = "?OnStrip", .text = "<<", .at = {10, 1, 20, 12}},
+        {.type = CREATE::panel, .label = "?Strip", .at = {0, 0, 200, 14}},
+    }});
+    window().alert(number("?Strip"), KEY::MouseLeft);
+    drive::click(window(), "?OnStrip");
+    EXPECT_EQ(events(), (std::vector<std::pair<Long, Long>>{{EVENT::Accepted, number("?OnStrip")}}));
+}

@@ -160,6 +160,10 @@ TEST(WindowCalls, PointsGoBetweenTheClientAreaAndTheScreenWhereverTheWindowIsSho
     ASSERT_TRUE(ScreenToClient(w->handle(), p));
     EXPECT_EQ(p.x, 10 - clientLeft);
     EXPECT_EQ(p.y, 12 - clientTop);
+    p = {10, 12};
+    ASSERT_TRUE(ScreenToClient(w->numberProperty(0, PROP::ClientHandle), p)) << "the client area's handle";
+    EXPECT_EQ(p.x, 10 - clientLeft);
+    EXPECT_EQ(p.y, 12 - clientTop);
 
     drive::clickMaximizeBox(*w);
     RECT shown;

@@ -64,9 +64,10 @@ public:
     // What its mnemonic, or Enter or Escape for a button, does: a button is
     // pressed, a tab chosen; other controls take the focus.
     virtual void press();
-    // PROP:SelStart and PROP:SelEnd as the widget has them now (the caret
-    // moves as the user types); nullopt for a control without a caret.
-    virtual std::optional<Long> selection(Long prop) const { return std::nullopt; }
+    // A property as the widget has it now: PROP:SelStart and PROP:SelEnd
+    // (the caret moves as the user types), a list's PROP:MouseMoveRow;
+    // nullopt for a control that has none.
+    virtual std::optional<Long> asShown(Long prop) const { return std::nullopt; }
     // The frame of its picture it shows, 1 the first; 0 for a control that
     // shows no picture.
     virtual int pictureFrame() const { return 0; }

@@ -1,6 +1,7 @@
 // A list: its queue's rows in the columns of its format, a current row, marks
 // and an in-place editor over the current row.
 #include "platform/text/Codepage.h"
+#include "platform/ui/PointerCalls.h"
 #include "platform/ui/QueueModel.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/Window.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/view/ControlViews.h"
 #include "platform/ui/view/TextRows.h"
 #include "platform/ui/view/ListControl.h"
+#include "platform/ui/view/Looks.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -181,6 +183,8 @@ public:
     std::function<void(int row)> chosenAgain;
     // A click on a tree row's box, which chooses no row.
     std::function<void(int row)> boxClicked;
+    // Right or Left on a tree list's current row: open or collapse it.
+    std::function<void(int row, bool open)> openedByKey;
 
 protected:
     void focusInEvent(QFocusEvent* event) override {
@@ -222,6 +226,11 @@ protected:
     }
 
     void keyPressEvent(QKeyEvent* event) override {
+        const bool sideways = event->key() == Qt::Key_Right || event->key() == Qt::Key_Left;
+        if (openedByKey && sideways && event->modifiers() == Qt::NoModifier) {
+            if (currentIndex().isValid()) openedByKey(currentIndex().row(), event->key() == Qt::Key_Right);
+            return;
+        }
         const ChoosingWith pressing(choosingKey_, keyCodeOf(event->key(), event->modifiers()));
         QTableView::keyPressEvent(event);
     }
@@ -262,6 +271,14 @@ public:
     void detach() override {
         if (rows_) rows_->detach();
     }
+    std::optional<Long> asShown(Long prop) const override {
+        if (prop != PROP::MouseMoveRow) return std::nullopt;
+        POINT pointer{};
+        GetCursorPos(pointer);
+        const QPoint at = table_->viewport()->mapFromGlobal(QPoint(pointer.x, pointer.y));
+        const QModelIndex row = table_->viewport()->rect().contains(at) ? table_->indexAt(at) : QModelIndex();
+        return row.isValid() ? row.row() + 1 : 0;
+    }
 
 protected:
     bool applyOwn(Long prop) override {
@@ -285,6 +302,14 @@ protected:
                 setColumnWidths(table_, parseListFormat(format_), model().units());
                 return true;
             case PROP::NoBar: showColors(); return true;
+            case PROPSTYLE::FontName:
+            case PROPSTYLE::FontSize:
+            case PROPSTYLE::FontStyle:
+            case PROPSTYLE::CharSet:
+            case PROPSTYLE::TextColor:
+            case PROPSTYLE::BackColor:
+            case PROPSTYLE::TextSelected:
+            case PROPSTYLE::BackSelected: showStyles(); return true;
             case PROP::VCR:
             case PROP::HScroll:
             case PROP::VScroll: showScrolling(); return true;
@@ -343,12 +368,22 @@ private:
         table_->chosenAgain = [this](int row) {
             if (window().model()) model().userChoseRow(number(), row + 1, KEY::MouseLeft);
         };
-        table_->boxClicked = [this](int row) {
-            const bool open = rows_->level(row) < 0;
-            rows_->setOpen(row, open);
-            if (window().model()) model().userToggledRow(number(), row + 1, open);
-        };
+        const bool tree = rows_->treeColumn() >= 0;
+        table_->boxClicked = [this](int row) { openOrCollapse(row, rows_->level(row) < 0); };
+        table_->openedByKey = tree ? std::function<void(int, bool)>([this](int row, bool open) {
+            openOrCollapse(row, open);
+        })
+                                   : nullptr;
         showTree();
+        showStyles();
+    }
+
+    // The program hears of it first and may refuse it.
+    void openOrCollapse(int row, bool open) {
+        if (!rows_->hasChildren(row) || (rows_->level(row) < 0) != open) return;
+        if (!window().model() || !model().userTogglingRow(number(), row + 1, open) || !window().model()) return;
+        rows_->setOpen(row, open);
+        model().userToggledRow(number(), row + 1, open);
     }
 
     // The rows under a collapsed tree row are not shown.
@@ -388,6 +423,34 @@ private:
         for (const QString& name : toQString(model().property(number(), PROP::IconList)).split('|'))
             icons.push_back(name.isEmpty() ? QIcon() : iconFor(fromQString(name)));
         rows_->setIcons(std::move(icons));
+    }
+
+    // A style's font is the list's with what the style writes; its charset
+    // changes nothing, since the rows' text is read into Unicode already.
+    void showStyles() {
+        if (!rows_) return;
+        std::vector<RowStyle> styles;
+        for (const auto& [key, value] : model().control(number())->rowStyles) {
+            const auto& [index, prop] = key;
+            if (styles.size() < static_cast<std::size_t>(index)) styles.resize(static_cast<std::size_t>(index));
+            styleWith(styles[static_cast<std::size_t>(index - 1)], prop, value);
+        }
+        rows_->setStyles(std::move(styles));
+    }
+    void styleWith(RowStyle& style, Long prop, const std::string& value) const {
+        static constexpr Long colours[] = {PROPSTYLE::TextColor, PROPSTYLE::BackColor, PROPSTYLE::TextSelected,
+                                           PROPSTYLE::BackSelected};
+        if (const auto* at = std::find(std::begin(colours), std::end(colours), prop); at != std::end(colours)) {
+            style.colours[static_cast<std::size_t>(at - std::begin(colours))] = colorFromText(value);
+            return;
+        }
+        if (prop == PROPSTYLE::CharSet || clip(value).empty()) return;
+        QFont font = style.font.value_or(table_->font());
+        if (prop == PROPSTYLE::FontName) font.setFamily(toQString(clip(value)));
+        if (prop == PROPSTYLE::FontSize && leadingNumber(value) > 0)
+            font.setPointSize(static_cast<int>(leadingNumber(value)));
+        if (prop == PROPSTYLE::FontStyle) applyFontStyle(font, static_cast<Long>(leadingNumber(value)));
+        style.font = font;
     }
 
     // The in-place editor over the current row; moving the focus off a hidden

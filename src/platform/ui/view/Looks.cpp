@@ -21,9 +21,13 @@ Long colorNumber(std::string_view text) {
 
 }  // namespace
 
-QColor colorProperty(const Window& window, Long control, Long prop) {
-    const std::string text = clip(window.property(control, prop));
+QColor colorFromText(std::string_view value) {
+    const std::string text = clip(value);
     return text.empty() ? QColor() : colorFromNumber(colorNumber(text));
+}
+
+QColor colorProperty(const Window& window, Long control, Long prop) {
+    return colorFromText(window.property(control, prop));
 }
 
 bool flagProperty(const Window& window, Long control, Long prop) { return window.numberProperty(control, prop) != 0; }

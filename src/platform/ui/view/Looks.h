@@ -24,6 +24,8 @@ class Window;
 
 // A colour property of a control (0 the window); invalid for none.
 QColor colorProperty(const Window& window, Long control, Long prop);
+// A colour as a property's text gives it; invalid for none.
+QColor colorFromText(std::string_view text);
 // A true/false property: any number but 0 is true.
 bool flagProperty(const Window& window, Long control, Long prop);
 

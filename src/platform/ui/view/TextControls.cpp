@@ -35,7 +35,7 @@ public:
         return edit_;
     }
 
-    std::optional<Long> selection(Long prop) const override {
+    std::optional<Long> asShown(Long prop) const override {
         const bool selected = edit_->hasSelectedText();
         if (prop == PROP::SelStart) return (selected ? edit_->selectionStart() : edit_->cursorPosition()) + 1;
         if (prop == PROP::SelEnd) return selected ? edit_->selectionEnd() : edit_->cursorPosition();

@@ -1,0 +1,121 @@
+// The program's frame with a "Custom menu look": its menu runs from the
+// classic tree beside it, driven as a user would.
+#include "programsupport/ProgramFixture.h"
+#include "programsupport/Recorders.h"
+#include "programsupport/StoredSettings.h"
+
+#include "app/main/Globals.h"
+#include "platform/drive/Driver.h"
+#include "restyle/RestyleRows.h"
+#include "stylemanager/ZelStylemanagerClass.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr const char* kConnectionTitle = "Choose an ODB Cconnection";
+constexpr const char* kTreeLabel = "P28$INTERNALMENUTREEWINDOW";
+constexpr int kTabloomRow = 1, kChooseConnectionRow = 2, kBrowseConnectionRow = 3;
+
+Window* treeWindow() {
+    for (Window* w : Window::openWindows())
+        if (w->spec().label == kTreeLabel) return w;
+    return nullptr;
+}
+
+class MenuTreeFrameTest : public ProgramFixture {
+protected:
+    // The look stored in one run, the tree opened by the next.
+    Window& startWithTree(const std::string& look = "2") {
+        startProgram();
+        std::string value = look;
+        value.resize(512, ' ');
+        storeSetting(StyleManager, {.group = restyle::controlTypeGroup(CREATE::application),
+                                    .controlType = CREATE::application, .property = -10, .value = value});
+        exitProgram();
+        Window& frame = startProgram();
+        drive::settle();
+        tree_ = treeWindow();
+        EXPECT_NE(tree_, nullptr);
+        return frame;
+    }
+    // By the menu bar, or by the frame's close box while the menu is in the tree.
+    void exitProgram() {
+        if (treeWindow())
+            drive::closeByCloseBox(frame());
+        else
+            drive::chooseMenu(frame(), "?EXIT");
+        EXPECT_EQ(waitForExit(), 0);
+    }
+    Window& tree() { return *tree_; }
+    // The level of a row of the frame's tree: negative while collapsed.
+    static Long treeLevel(int row) {
+        for (ZelRestyleClass* object : StyleManager.RESTYLECLASSLIST)
+            if (object->MENUTREEWINDOW) return object->MENUSTRUCTUREQUEUE.at(static_cast<std::size_t>(row)).LEVEL;
+        return 0;
+    }
+
+    RecordedProgram recorded;
+
+private:
+    Window* tree_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(MenuTreeFrameTest, TheTreeOpensDockedLeftInPlaceOfTheMenuBar) {
+    Window& frame = startWithTree();
+    ASSERT_NE(treeWindow(), nullptr);
+    EXPECT_EQ(tree().numberProperty(0, PROP::Docked), DOCK::Left);
+    EXPECT_EQ(tree().numberProperty(0, PROP::Width), 101);
+    for (const char* menu : {"?TABLOOM", "?APPLICATIONOPTIONS", "?EDITMENU", "?WINDOW", "?HELP"})
+        EXPECT_EQ(drive::property(frame, menu, PROP::Hide), "1") << menu;
+    EXPECT_EQ(tree().property(0, PROP::Icon), frame.property(0, PROP::Icon));
+    exitProgram();
+}
+
+TEST_F(MenuTreeFrameTest, ClickingAnItemStartsItAndANodeOpensAndCloses) {
+    startWithTree();
+    drive::chooseRow(tree(), "?TREEMENU", kTabloomRow);
+    EXPECT_EQ(treeLevel(kTabloomRow), 1) << "the node opened";
+    drive::chooseRow(tree(), "?TREEMENU", kChooseConnectionRow);
+    EXPECT_NE(drive::waitForWindow(kConnectionTitle), nullptr);
+    drive::chooseRow(tree(), "?TREEMENU", kTabloomRow);
+    EXPECT_EQ(treeLevel(kTabloomRow), -1) << "the node closed";
+    exitProgram();
+}
+
+TEST_F(MenuTreeFrameTest, KeysOnlyMoveThroughTheTreeAndEnterStartsTheRow) {
+    startWithTree();
+    drive::chooseRow(tree(), "?TREEMENU", kTabloomRow);
+    drive::pressKey(tree(), KEY::Down);
+    drive::pressKey(tree(), KEY::Down);
+    drive::settle();
+    EXPECT_EQ(tree().numberProperty(tree().equate("?TREEMENU"), PROP::Selected), kBrowseConnectionRow);
+    EXPECT_EQ(drive::messageText(), "") << "passing an item started nothing";
+    EXPECT_EQ(drive::waitForWindow(kConnectionTitle, std::chrono::milliseconds(200)), nullptr);
+    drive::pressKey(tree(), KEY::Up);
+    drive::pressKey(tree(), KEY::Enter);
+    EXPECT_NE(drive::waitForWindow(kConnectionTitle), nullptr);
+    exitProgram();
+}
+
+TEST_F(MenuTreeFrameTest, TheTreesCloseBoxIsRefused) {
+    startWithTree();
+    drive::closeByCloseBox(tree());
+    drive::settle();
+    EXPECT_EQ(treeWindow(), &tree());
+    exitProgram();
+}
+
+TEST_F(MenuTreeFrameTest, FloatingTheTreeIsKeptForTheNextRun) {
+    startWithTree();
+    drive::click(tree(), "?DOCKFLOATBUTTON");
+    EXPECT_EQ(tree().numberProperty(0, PROP::Docked), DOCK::Float);
+    exitProgram();
+    startProgram();
+    drive::settle();
+    ASSERT_NE(treeWindow(), nullptr);
+    EXPECT_EQ(treeWindow()->numberProperty(0, PROP::Docked), DOCK::Float);
+    exitProgram();
+}
