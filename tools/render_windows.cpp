@@ -19,6 +19,7 @@
 #include "platform/ui/Window.h"
 #include "platform/ui/WindowCalls.h"
 #include "platform/ui/WindowView.h"
+#include "programsupport/StoredSettings.h"
 #include "restyle/ZelRestyleClass.h"
 #include "splash/ZelConfigureShapeClass.h"
 #include "stylemanager/P16_CONFIGUREWINDOW.h"
@@ -812,6 +813,27 @@ void renderConfigurationWindows(Window& configure, const std::string& folder) {
     }
 }
 
+// The frame's "Custom menu look": the classic tree, for the next run.
+void storeClassicTree() {
+    std::string look = "2";
+    look.resize(512, ' ');
+    storeSetting(StyleManager, {.group = restyle::controlTypeGroup(CREATE::application),
+                                .controlType = CREATE::application, .property = -10, .value = look});
+}
+
+// The program's next run: its menu in the tree docked left.
+void renderClassicTree(const std::string& folder) {
+    startProgram(programModules(), ProgramBody);
+    if (Window* splash = drive::waitForWindow("Tabloom splash")) drive::click(*splash, "?CloseButton");
+    Window* frame = drive::waitForWindow("Tabloom version 1.05");
+    if (!frame) return;
+    drive::settle();
+    render("Tabloom version 1.05", folder, "tree-menu-classic.png");
+    drive::closeByCloseBox(*frame);
+    Scheduler::instance().pumpUntil(programEnded);
+    finishProgram();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -903,8 +925,10 @@ int main(int argc, char** argv) {
     renderDressedWindow(folder);
     renderMerlinSpeaking(folder);
 
+    storeClassicTree();
     drive::chooseMenu(*frame, "?EXIT");
     Scheduler::instance().pumpUntil(programEnded);
     finishProgram();
+    renderClassicTree(folder);
     return failures == 0 ? 0 : 1;
 }
