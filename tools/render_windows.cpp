@@ -826,7 +826,11 @@ void renderClassicTree(const std::string& folder) {
     startProgram(programModules(), ProgramBody);
     if (Window* splash = drive::waitForWindow("Tabloom splash")) drive::click(*splash, "?CloseButton");
     Window* frame = drive::waitForWindow("Tabloom version 1.05");
-    if (!frame) return;
+    if (!frame) {
+        std::fprintf(stderr, "the frame with the tree menu did not open\n");
+        ++failures;
+        return;
+    }
     drive::settle();
     render("Tabloom version 1.05", folder, "tree-menu-classic.png");
     drive::closeByCloseBox(*frame);
