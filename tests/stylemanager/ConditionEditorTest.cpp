@@ -2,7 +2,7 @@
 // over the connection window as a user opens it. What it stores is read back
 // from the condition file; what the engine makes of it is seen on the
 // connection window once the configuration has closed.
-#include "programsupport/ProgramFixture.h"
+#include "RestyleEditorFixture.h"
 #include "programsupport/StoredSettings.h"
 
 #include "app/main/Globals.h"
@@ -21,13 +21,11 @@ using namespace platform;
 
 namespace {
 
-constexpr const char* kConnectionTitle = "Choose an ODB Cconnection";
-constexpr const char* kProcedure = "ChooseODBCconnection";
+using editortest::kProcedure;
 constexpr const char* kCloseRow = "&Close (CLOSEBUTTON)";
 constexpr const char* kQuestion =
     "How do want to combine this new condition with the previous?|With an AND condition or an OR condition?";
 constexpr const char* kRed = "255";
-constexpr Long kConfigureKey = KEY::Ctrl + KEY::Alt + KEY::letter('S');
 
 // A condition row of the file: its number and operator (the rest where it matters).
 struct Row {
@@ -51,10 +49,10 @@ std::ostream& operator<<(std::ostream& out, const FileRow& row) {
                << row.manual;
 }
 
-class ConditionEditorTest : public ProgramFixture {
+class ConditionEditorTest : public editortest::EditorOpening {
 protected:
     void SetUp() override {
-        ProgramFixture::SetUp();
+        EditorOpening::SetUp();
         startProgram();
         StyleManager.USEFADING = 0;  // no window waits for its fade
         StyleManager.CHANGEGLOBALPROPERTIES = 0;
@@ -68,16 +66,6 @@ protected:
                                               .value = kRed, .set = "Red"});
     }
 
-    Window& openEditor() {
-        connection_ = &openWindow(KEY::F2, kConnectionTitle);
-        drive::pressKey(*connection_, kConfigureKey);
-        configuration_ = drive::waitForWindow("Zelora maatwerk");
-        if (!configuration_) throw std::runtime_error("the configuration did not open");
-        drive::click(*configuration_, "?CONFIGURERESTYLEBUTTON");
-        Window* w = drive::waitForWindow("ZelRestyle");
-        if (!w) throw std::runtime_error("the restyle editor did not open");
-        return *w;
-    }
     // The editor and the configuration closed: whether the engine painted
     // the close button red. The connection window goes too.
     bool closeAndSeeRed(Window& editor) {
@@ -170,8 +158,6 @@ protected:
     }
 
     Long redSet_ = 0;
-    Window* connection_ = nullptr;
-    Window* configuration_ = nullptr;
 };
 
 // The rows each sequence leaves, and the set applied exactly when its test holds.

@@ -44,19 +44,10 @@ inline int rowOf(Window& w, std::string_view label, int column, std::string_view
     throw std::runtime_error(std::string(label) + " shows no " + std::string(text));
 }
 
-class ConfigureRestyleTest : public ProgramFixture {
+// The editor opened as a user opens it: F2's connection window, Ctrl+Alt+S's
+// configuration, and its restyle button.
+class EditorOpening : public ProgramFixture {
 protected:
-    void SetUp() override {
-        ProgramFixture::SetUp();
-        startProgram();
-        StyleManager.USEFADING = 0;  // no window waits for its fade
-        // The property file offers the text of buttons and entries.
-        storeSetting(StyleManager, {.group = restyle::controlTypeGroup(CREATE::button), .controlType = CREATE::button,
-                                    .property = PROP::Text, .value = "Dicht"});
-        storeSetting(StyleManager, {.procedure = kProcedure, .group = restyle::controlTypeGroup(CREATE::entry),
-                                    .controlType = CREATE::entry, .property = PROP::Text, .value = "x", .enabled = 0});
-    }
-
     Window& openEditor() {
         connection_ = &openWindow(KEY::F2, kConnectionTitle);
         drive::pressKey(*connection_, kConfigureKey);
@@ -67,6 +58,24 @@ protected:
         if (!w) throw std::runtime_error("the restyle editor did not open");
         return *w;
     }
+
+    Window* connection_ = nullptr;
+    Window* configuration_ = nullptr;
+};
+
+class ConfigureRestyleTest : public EditorOpening {
+protected:
+    void SetUp() override {
+        EditorOpening::SetUp();
+        startProgram();
+        StyleManager.USEFADING = 0;  // no window waits for its fade
+        // The property file offers the text of buttons and entries.
+        storeSetting(StyleManager, {.group = restyle::controlTypeGroup(CREATE::button), .controlType = CREATE::button,
+                                    .property = PROP::Text, .value = "Dicht"});
+        storeSetting(StyleManager, {.procedure = kProcedure, .group = restyle::controlTypeGroup(CREATE::entry),
+                                    .controlType = CREATE::entry, .property = PROP::Text, .value = "x", .enabled = 0});
+    }
+
 
     // The rows a list shows, its columns joined by "|".
     static std::vector<std::string> shown(Window& w, std::string_view label) {
@@ -130,8 +139,6 @@ protected:
                    : "";
     }
 
-    Window* connection_ = nullptr;
-    Window* configuration_ = nullptr;
 };
 
 // Rows of the property configuration's lists.
