@@ -34,6 +34,8 @@
 #include <QToolTip>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionSpinBox>
+#include <QAbstractSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -384,6 +386,20 @@ void chooseTab(Window& w, std::string_view tabLabel) {
     bringForward(w);
     QTabBar* bar = sheet->tabBar();
     clickAt(bar, bar->tabRect(sheet->indexOf(page)).center());
+}
+
+void clickSpinArrow(Window& w, std::string_view label, SpinArrow arrow) {
+    auto* spin = qobject_cast<QAbstractSpinBox*>(widgetOf(w, label));
+    if (!spin) throw std::invalid_argument(std::string(label) + " is no spin box");
+    bringForward(w);
+    QStyleOptionSpinBox option;
+    option.initFrom(spin);
+    option.frame = spin->hasFrame();
+    option.buttonSymbols = spin->buttonSymbols();
+    option.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp |
+                         QStyle::SC_SpinBoxDown;
+    const QStyle::SubControl part = arrow == SpinArrow::Up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown;
+    clickAt(spin, spin->style()->subControlRect(QStyle::CC_SpinBox, &option, part, spin).center());
 }
 
 // As a user drops a list down and picks from it in one stroke: the button

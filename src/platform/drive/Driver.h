@@ -43,6 +43,9 @@ void click(Window& window, Long control);
 void chooseTab(Window& window, std::string_view tabLabel);
 // Drops the combo's list down and picks the entry with that text.
 void chooseFromDropList(Window& window, std::string_view label, std::string_view entry);
+// Clicks the spin box's up or down arrow once.
+enum class SpinArrow { Up, Down };
+void clickSpinArrow(Window& window, std::string_view label, SpinArrow arrow);
 // Types the text at the end of the control, one key at a time.
 void type(Window& window, std::string_view label, std::string_view text);
 // Types the text at the end of the control as AltGr gives it on a European

@@ -742,6 +742,16 @@ void Window::userTyped(Long number, std::string_view text) {
     if (typesWhileEditing(c->type)) deliver({.event = EVENT::NewSelection, .field = number, .keyCode = key});
 }
 
+void Window::userStepped(Long number, std::string_view text) {
+    Control* c = control(number);
+    if (!c) return;
+    c->screenText = fitted(*c, text);
+    c->editing = true;
+    if (c->spec && c->spec->use) c->spec->use.set(c->screenText);
+    const Long key = std::exchange(typingKey_, 0);
+    deliver({.event = EVENT::NewSelection, .field = number, .keyCode = key != 0 ? key : KEY::MouseLeft});
+}
+
 void Window::userAccepted(Long number) {
     Control* c = control(number);
     if (!c) return;

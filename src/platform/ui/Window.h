@@ -225,6 +225,10 @@ public:
     // a letter its code): the key pressed last in the window, 0 when none was
     // pressed since the change before (a paste by the mouse).
     void userTyped(Long control, std::string_view text);
+    // A spin box's arrow, clicked or pressed: its variable takes the new value
+    // at once and NewSelection carries the key, or KEY::MouseLeft for a click;
+    // leaving the spin box still accepts the change.
+    void userStepped(Long control, std::string_view text);
     void userAccepted(Long control);
     // A list's row or a sheet's tab; a list's NewSelection carries what chose
     // it: the key, or KEY::MouseLeft for a click.

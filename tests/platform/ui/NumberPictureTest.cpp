@@ -66,3 +66,31 @@ TEST(NumberPicture, ASpinWithoutARangeGoesAsFarAsItsPictureWrites) {
     drive::leave(*w, "?Shift");
     EXPECT_EQ(shift, -120);
 }
+
+// An arrow writes the variable at once, as the runtime's spin does; typing
+// waits until the spin box is left.
+TEST(NumberPicture, ASpinsArrowWritesItsVariableAndRaisesNewSelection) {
+    Byte red = 10;
+    RunningWindow w({.label = "W", .title = "spins", .at = {0, 0, 200, 60}, .controls = {
+        {.type = CREATE::spin, .label = "?Red", .text = "@n3", .at = {10, 10, 60, 12}, .use = bind(red)},
+        {.type = CREATE::button, .label = "?Button", .text = "&Button", .at = {100, 10, 50, 14}},
+    }});
+    drive::clickSpinArrow(*w, "?Red", drive::SpinArrow::Up);
+    drive::clickSpinArrow(*w, "?Red", drive::SpinArrow::Up);
+    drive::clickSpinArrow(*w, "?Red", drive::SpinArrow::Down);
+    EXPECT_EQ(red, 11);
+    const std::vector<Event> chosen = w.taken(EVENT::NewSelection);
+    ASSERT_EQ(chosen.size(), 3U);
+    EXPECT_EQ(chosen.back().keyCode, KEY::MouseLeft);
+    EXPECT_TRUE(w.taken(EVENT::Accepted).empty());
+
+    drive::pressKey(*w, KEY::Up);
+    EXPECT_EQ(red, 12);
+    EXPECT_EQ(w.taken(EVENT::NewSelection).back().keyCode, KEY::Up);
+
+    drive::typeOver(*w, "?Red", "99");
+    EXPECT_EQ(red, 12);
+    drive::leave(*w, "?Red");
+    EXPECT_EQ(red, 99);
+    EXPECT_EQ(w.taken(EVENT::Accepted).size(), 1U);
+}

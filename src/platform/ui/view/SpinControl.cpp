@@ -38,6 +38,7 @@ public:
         rows_ = nullptr;
     }
     bool showsRows() const { return rows_ != nullptr; }
+    bool stepping() const { return stepping_; }
     void showText(const QString& text) { setValue(valueFromText(text)); }
     QLineEdit* edit() const { return lineEdit(); }
 
@@ -54,12 +55,19 @@ protected:
         return value();
     }
     QValidator::State validate(QString&, int&) const override { return QValidator::Acceptable; }
+    // An arrow clicked or pressed, which the text change it makes tells apart from typing.
+    void stepBy(int steps) override {
+        stepping_ = true;
+        QSpinBox::stepBy(steps);
+        stepping_ = false;
+    }
 
 private:
     void fitRange() { setRange(1, std::max(1, static_cast<int>(rows_->records()))); }
 
     QueueBase* rows_ = nullptr;
     int listener_ = 0;
+    bool stepping_ = false;
 };
 
 // A double click on the spin box's text becomes its key, for alert keys.
@@ -88,7 +96,12 @@ public:
         if (const std::optional<NumberPicture> number = numberPicture(s.text); number && !s.from)
             spin_->setRange(static_cast<int>(std::max<long long>(smallestNumber(*number), -0x7FFFFFFF)),
                             static_cast<int>(std::min<long long>(largestNumber(*number), 0x7FFFFFFF)));
-        QObject::connect(spin_, &QSpinBox::textChanged, spin_, [this](const QString& t) { typed(t); });
+        QObject::connect(spin_, &QSpinBox::textChanged, spin_, [this](const QString& t) {
+            if (spin_->stepping())
+                stepped(t);
+            else
+                typed(t);
+        });
         acceptWhenLeft(spin_);
         spin_->edit()->installEventFilter(new DoubleClickAsKey(spin_, [this] {
             if (window().model()) model().userPressedKey(KEY::MouseLeft2, number());
@@ -122,6 +135,10 @@ protected:
     void showText() override { spin_->showText(screen()); }
 
 private:
+    void stepped(const QString& text) {
+        if (window().model() && !applying()) model().userStepped(number(), fromQString(text));
+    }
+
     QueueSpinBox* spin_ = nullptr;
     TextRows* textRows_ = nullptr;
 };
