@@ -202,7 +202,7 @@ QPoint bareCaption(const WindowView& view) { return {view.iconRect().right() + 1
 
 bool inFront(WindowView& view) {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(view.outer()))
-        return sub->mdiArea() && sub->mdiArea()->activeSubWindow() == sub;
+        return sub->mdiArea() && sub->mdiArea()->activeSubWindow() == sub && QApplication::activeWindow() == sub->window();
     if (view.docked()) return QApplication::activeWindow() == view.window();  // it shows with its frame
     return QApplication::activeWindow() == &view;
 }
@@ -221,14 +221,14 @@ std::optional<QPoint> visibleCaptionPoint(WindowView& view) {
 
 void chooseFromWindowList(Window& w);
 
-// On X11 a window is active only once the X server says so, a moment after it
-// was shown or clicked: keys sent before then find no focus. Without a window
-// manager nobody else activates it on the click.
+// The click that brings a window forward activates it, as a window manager
+// does; offscreen there is none, and on X11 a window is active only once the
+// X server says so, a moment later: keys sent before then find no focus.
 void awaitActivation(WindowView& view) {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
     QWindow* native = view.window()->windowHandle();
     if (!native || native->isActive()) return;
     view.window()->activateWindow();
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return settle();
     const QDeadlineTimer deadline(std::chrono::seconds(2));
     while (!native->isActive() && !deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
