@@ -516,7 +516,7 @@ void RestyleEditor::takeTreeToggle(bool open) {
 }
 
 void RestyleEditor::takeNewSelection(Long field) {
-    if (conditions_.takeNewSelection(field)) return;
+    if (conditions_.takeNewSelection(field) || pages_.takeNewSelection(field)) return;
     if (field == equate("?CONTROLLIST")) {
         if (treeRowChosen()) SelectControlTreeRow();
     } else if (field == equate("?CONDITIONSETLIST")) {

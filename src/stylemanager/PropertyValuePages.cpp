@@ -167,6 +167,10 @@ bool PropertyValuePages::takeColorControl(Long field) {
         showColorAndPictures();
         return true;
     }
+    return takeColorSpin(field);
+}
+
+bool PropertyValuePages::takeColorSpin(Long field) {
     for (const ColorSpins& spins : kColorSpins) {
         if (field != equate(spins.red) && field != equate(spins.green) && field != equate(spins.blue)) continue;
         setColumns(group_.VALUE, 1, 19, std::to_string(fields_.COLOR));
@@ -174,6 +178,12 @@ bool PropertyValuePages::takeColorControl(Long field) {
         return true;
     }
     return false;
+}
+
+bool PropertyValuePages::takeNewSelection(Long field) {
+    if (!takeColorSpin(field)) return false;
+    window_.display();
+    return true;
 }
 
 void PropertyValuePages::chooseColor(int from, int to, std::string_view title) {

@@ -26,6 +26,9 @@ public:
     void show(platform::Long property, platform::Long setId);
     // True when the field is one of the pages' controls.
     bool takeAccepted(platform::Long field, platform::Long setId);
+    // The colour spins follow each arrow click; the value reaches the file
+    // at the next accepted event. True when the field is one of them.
+    bool takeNewSelection(platform::Long field);
     void enableEditing();
 
 private:
@@ -35,6 +38,7 @@ private:
     void showWallpaperMode(platform::Long setId);
     void storeWallpaperMode(platform::Long setId);
     bool takeColorControl(platform::Long field);
+    bool takeColorSpin(platform::Long field);
     bool takeFontControl(platform::Long field);
     bool takeMenuControl(platform::Long field);
     bool takeLookup(platform::Long field);

@@ -225,6 +225,21 @@ TEST_F(PropertyValuePagesTest, TheRedSpinOfTheSecondColourPropertyKeepsItsOwnGre
     EXPECT_EQ(drive::property(w, "?COLORPROPERTYBOX", PROP::Fill), "16711935");
 }
 
+// Each arrow click shows its colour; the file has it at the next accepted event.
+TEST_F(PropertyValuePagesTest, TheColourSpinsArrowsShowTheColourAtOnceAndTheNextAcceptedEventStoresIt) {
+    storeSetting(StyleManager, {.group = restyle::controlTypeGroup(CREATE::button), .controlType = CREATE::button,
+                                .property = PROP::FontColor, .value = "65280"});
+    Window& w = openEditor();
+    chooseProperty(w, PROP::FontColor);
+    drive::clickSpinArrow(w, "?COLORPROPERTYRED", drive::SpinArrow::Up);
+    drive::clickSpinArrow(w, "?COLORPROPERTYRED", drive::SpinArrow::Up);
+    EXPECT_EQ(drive::property(w, "?COLORPROPERTYBOX", PROP::Fill), "65282");
+    EXPECT_EQ(drive::screenText(w, "?COLORPROPERTYENTRY"), "65282");
+    EXPECT_EQ(clip(storedValue(PROP::FontColor)), "65280");
+    drive::leave(w, "?COLORPROPERTYRED");
+    EXPECT_EQ(clip(storedValue(PROP::FontColor)), "65282");
+}
+
 TEST_F(PropertyValuePagesTest, ANeverStoredPositionShowsZerosAndAnUntouchedRowStaysZero) {
     Window& w = openEditor();
     chooseProperty(w, kPosition);
@@ -306,16 +321,19 @@ protected:
 
 }  // namespace
 
-TEST_F(PropertyValuePagesAsANewUserTest, AFontAndAPositionSetInTheEditorShowOnTheWindowAfterClose) {
+TEST_F(PropertyValuePagesAsANewUserTest, AFontAMarkAPositionAndAnImageSetInTheEditorShowOnTheWindowAfterClose) {
     startProgram();
     StyleManager.USEFADING = 0;
     Window& connection = openWindow(KEY::F2, kConnectionTitle);
-    const Long x = connection.numberProperty(connection.equate("?CloseButton"), PROP::Xpos);
-    const Long width = connection.numberProperty(connection.equate("?CloseButton"), PROP::Width);
+    const Long button = connection.equate("?CloseButton");
+    const Long x = connection.numberProperty(button, PROP::Xpos);
+    const Long width = connection.numberProperty(button, PROP::Width);
+    const std::string image = folder() + "/button.bmp";
+    std::ofstream(image) << "x";
     drive::pressKey(connection, kConfigureKey);
     Window* configuration = drive::waitForWindow("Zelora maatwerk");
     ASSERT_TRUE(configuration);
-    offerForButtons(*configuration, {PROP::Font, kPosition});
+    offerForButtons(*configuration, {PROP::Font, kPosition, kMark, kImageOnControl});
 
     drive::click(*configuration, "?CONFIGURERESTYLEBUTTON");
     Window* editor = drive::waitForWindow("ZelRestyle");
@@ -334,6 +352,16 @@ TEST_F(PropertyValuePagesAsANewUserTest, AFontAndAPositionSetInTheEditorShowOnTh
     drive::typeOver(*editor, "?WIDTH", "150");
     drive::leave(*editor, "?WIDTH");
     drive::chooseFromDropList(*editor, "?WIDTHPROCESSING", "Percentage");
+    choose(*editor, kMark);
+    drive::click(*editor, "?MARKCOLORBUTTON");
+    EXPECT_TRUE(drive::answerColorDialog(0x0000FF));
+    drive::settle();
+    drive::click(*editor, "?MARKCONFIGURATION:BOX");
+    choose(*editor, kImageOnControl);
+    drive::click(*editor, "?IMAGEENTRYLOOKUPBUTTON");
+    EXPECT_TRUE(drive::answerFileDialog(image));
+    drive::settle();
+    drive::click(*editor, "?IMAGEONCONTROLMODE:CENTERED");
     drive::click(*editor, "?OKBUTTON");
     drive::click(*configuration, "?CLOSEBUTTON");
     drive::settle();
@@ -342,6 +370,25 @@ TEST_F(PropertyValuePagesAsANewUserTest, AFontAndAPositionSetInTheEditorShowOnTh
     EXPECT_EQ(drive::property(connection, "?CloseButton", PROP::FontSize), "14");
     EXPECT_EQ(drive::property(connection, "?CloseButton", PROP::FontStyle), "700");
     EXPECT_EQ(drive::property(connection, "?CloseButton", PROP::FontColor), std::to_string(0x800000));
-    EXPECT_EQ(connection.numberProperty(connection.equate("?CloseButton"), PROP::Xpos), x - 10);
-    EXPECT_EQ(connection.numberProperty(connection.equate("?CloseButton"), PROP::Width), width * 3 / 2);
+    EXPECT_EQ(connection.numberProperty(button, PROP::Xpos), x - 10);
+    EXPECT_EQ(connection.numberProperty(button, PROP::Width), width * 3 / 2);
+    const auto madeOfType = [&](Long type) {
+        std::vector<Long> made;
+        for (const Long control : connection.controlNumbers())
+            if (connection.numberProperty(control, PROP::Type) == type) made.push_back(control);
+        return made;
+    };
+    const std::vector<Long> images = madeOfType(CREATE::image);
+    ASSERT_EQ(images.size(), 1U) << "the picture on the button";
+    EXPECT_EQ(connection.property(images[0], PROP::Text), image);
+    EXPECT_EQ(connection.numberProperty(images[0], PROP::Centered), 1);
+
+    // The red box goes round the control that takes the focus.
+    drive::click(connection, "?Username");
+    const std::vector<Long> boxes = madeOfType(CREATE::box);
+    ASSERT_EQ(boxes.size(), 1U) << "the marker";
+    EXPECT_EQ(connection.numberProperty(boxes[0], PROP::Color), 0x0000FF);
+    const Long entry = connection.equate("?Username");
+    EXPECT_EQ(connection.numberProperty(boxes[0], PROP::Xpos), connection.numberProperty(entry, PROP::Xpos) - 2);
+    EXPECT_EQ(connection.numberProperty(boxes[0], PROP::Width), connection.numberProperty(entry, PROP::Width) + 4);
 }
