@@ -72,6 +72,8 @@ std::string_view clipped(std::string_view text);
 // UPPER with the Windows-1252 letters.
 std::string upper(std::string_view text);
 char upperChar(char c);
+// upper(a) == upper(b), without making either.
+bool equalIgnoringCase(std::string_view a, std::string_view b);
 // LOWER with the Windows-1252 letters.
 std::string lower(std::string_view text);
 char lowerChar(char c);

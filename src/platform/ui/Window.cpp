@@ -221,9 +221,8 @@ Control* Window::control(std::string_view label) {
 }
 
 Long Window::equate(std::string_view label) const {
-    const std::string wanted = upper(label);
     for (const auto& [n, c] : controls_)
-        if (upper(c.label) == wanted) return n;
+        if (equalIgnoringCase(c.label, label)) return n;
     throw std::logic_error("the window " + spec_.label + " has no control " + std::string(label));
 }
 
