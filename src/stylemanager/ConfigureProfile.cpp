@@ -250,7 +250,7 @@ std::vector<Long> ProfilesWindow::setsOf(std::string_view profile) {
     std::vector<Long> sets;
     // The key ignores case: profiles that differ only in case come mixed.
     while (manager_.CONDITIONSETFILE->next() && upper(clip(manager_.CONDITIONSETFILEUSERNAMEFIELD.text())) == sought &&
-           upper(clip(manager_.CONDITIONSETFILEPROFILEFIELD.text())) == upper(profile))
+           equalIgnoringCase(clip(manager_.CONDITIONSETFILEPROFILEFIELD.text()), profile))
         if (clip(manager_.CONDITIONSETFILEPROFILEFIELD.text()) == profile)
             sets.push_back(static_cast<Long>(manager_.CONDITIONSETFILECONDITIONALSETIDFIELD.number()));
     return sets;
