@@ -40,12 +40,12 @@ WindowSpec stepWindow(std::string label, std::string heading, int height, Restyl
 std::vector<ControlSpec> scopeLines(Byte& mode, RestyleWizardLocals& l) {
     return {
         text(CREATE::string, "?CHANGESTRING", "Change:", 6, 44),
-        {.type = CREATE::option, .label = "?SELF:CONFIGURECONTROLMODE", .at = {40, 42, kWidth - 44, 12},
+        {.type = CREATE::option, .label = "?SELF:CONFIGURECONTROLMODE", .at = {36, 42, kWidth - 40, 12},
          .use = bind(mode),
-         .children = {radio("?SELF:CONFIGURECONTROLMODE:RADIO1", "Controltype global", "0", {44, 43, 80, 10}),
+         .children = {radio("?SELF:CONFIGURECONTROLMODE:RADIO1", "Controltype global", "0", {40, 43, 72, 10}),
                       radio("?SELF:CONFIGURECONTROLMODE:RADIO2", "Controltype only in this procedure", "1",
-                            {126, 43, 120, 10}),
-                      radio("?SELF:CONFIGURECONTROLMODE:RADIO3", "Specific selected control", "2", {248, 43, 80, 10})}},
+                            {114, 43, 116, 10}),
+                      radio("?SELF:CONFIGURECONTROLMODE:RADIO3", "Specific selected control", "2", {232, 43, 90, 10})}},
         readOnly("?PROCEDURENAME", bind(l.DESCRIPTION), {4, 58, kWidth - 8, 12}),
     };
 }
