@@ -3,8 +3,9 @@
 // "Continue" on a styled window's button, through the driver; against the
 // same four window structures opened and closed 20 times with nothing
 // behind them (step 3's opens and closes at once in both), driven alike, in
-// the same run, no fading in either. Target: at most 1.5x. Prints both and
-// the ratio.
+// the same run, no fading in either; the comparison made five times, the
+// load of a shared machine coming and going. Target: at most 1.5x. Prints
+// both (the means) and the ratio (the median).
 #include "StyleManagerBench.h"
 #include "Timing.h"
 
@@ -17,12 +18,14 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 using namespace platform;
 
 namespace {
 
 constexpr int kRounds = 20;
+constexpr int kComparisons = 5;
 constexpr const char* kProcedure = "BenchWindow";
 
 void fail(const std::string& what) {
@@ -115,14 +118,22 @@ int main(int argc, char** argv) {
     if (!window) fail("the styled window did not open");
     const Long control = window->equate("?OK");
 
-    const double wizard = timedRounds([&] { manager.RestyleWizard(styled, control); });
-    const double bare = timedRounds([&] { bareRounds(manager, styled); });
+    double wizard = 0, bare = 0;
+    std::vector<double> ratios;
+    for (int i = 0; i < kComparisons; ++i) {
+        const double wizardTime = timedRounds([&] { manager.RestyleWizard(styled, control); });
+        const double bareTime = timedRounds([&] { bareRounds(manager, styled); });
+        wizard += wizardTime / kComparisons;
+        bare += bareTime / kComparisons;
+        ratios.push_back(wizardTime / bareTime);
+    }
     window->post({.event = EVENT::CloseWindow});
     drive::settle();
 
     std::printf("%d rounds of steps 1, 2 (\"Unconditional\"), 4 and \"Continue\": the wizard %s ms, the bare "
                 "structures %s ms\n",
                 kRounds, bench::shown(wizard, 1).c_str(), bench::shown(bare, 1).c_str());
-    std::printf("the wizard %sx the bare structures (target at most 1.5x)\n", bench::shown(wizard / bare, 2).c_str());
+    std::printf("the wizard %sx the bare structures, the median of %d comparisons (target at most 1.5x)\n",
+                bench::shown(bench::median(ratios), 2).c_str(), kComparisons);
     return 0;
 }
