@@ -42,10 +42,10 @@ std::vector<ControlSpec> scopeLines(Byte& mode, RestyleWizardLocals& l) {
         text(CREATE::string, "?CHANGESTRING", "Change:", 6, 44),
         {.type = CREATE::option, .label = "?SELF:CONFIGURECONTROLMODE", .at = {36, 42, kWidth - 40, 12},
          .use = bind(mode),
-         .children = {radio("?SELF:CONFIGURECONTROLMODE:RADIO1", "Controltype global", "0", {40, 43, 72, 10}),
+         .children = {radio("?SELF:CONFIGURECONTROLMODE:RADIO1", "Controltype global", "0", {38, 43, 0, 0}),
                       radio("?SELF:CONFIGURECONTROLMODE:RADIO2", "Controltype only in this procedure", "1",
-                            {114, 43, 116, 10}),
-                      radio("?SELF:CONFIGURECONTROLMODE:RADIO3", "Specific selected control", "2", {232, 43, 90, 10})}},
+                            {121, 43, 0, 0}),
+                      radio("?SELF:CONFIGURECONTROLMODE:RADIO3", "Specific selected control", "2", {240, 43, 0, 0})}},
         readOnly("?PROCEDURENAME", bind(l.DESCRIPTION), {4, 58, kWidth - 8, 12}),
     };
 }
