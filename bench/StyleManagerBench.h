@@ -3,9 +3,13 @@
 // sets it up.
 #pragma once
 
+#include "platform/drive/Driver.h"
+#include "platform/fiber/Scheduler.h"
+#include "platform/ui/Window.h"
 #include "restyle/ZelConditionFile.h"
 #include "restyle/ZelConditionSetFile.h"
 #include "restyle/ZelPropertiesFile.h"
+#include "restyle/ZelRestyleClass.h"
 #include "restyle/ZelRestyleFile.h"
 #include "stylemanager/RestyleDataFiles.h"
 #include "stylemanager/ZelStylemanagerClass.h"
@@ -51,5 +55,28 @@ private:
 public:
     ZelStylemanagerClass manager;
 };
+
+// A window styled by `styled` under `procedure`, every control registered
+// under its label, running on a fiber of its own until it is closed;
+// nullptr when it did not open.
+inline platform::Window* openStyledWindow(ZelStylemanagerClass& manager, ZelRestyleClass& styled,
+                                          const char* procedure, platform::WindowSpec spec) {
+    static platform::Window* window = nullptr;
+    window = nullptr;
+    platform::START([&manager, &styled, procedure, spec] {
+        platform::Window w(spec);
+        styled.Init(procedure, manager);
+        w.open();
+        for (const platform::Long control : w.controlNumbers())
+            styled.AddControl(w.property(control, platform::PROP::Label), w.property(control, platform::PROP::Label),
+                              control);
+        styled.Open(w, 0);
+        window = &w;
+        while (w.accept()) styled.TakeEvent();
+        styled.Kill();
+    });
+    platform::drive::settle();
+    return window;
+}
 
 }  // namespace bench

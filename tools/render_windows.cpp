@@ -235,8 +235,39 @@ void renderConditionPages(Window& editor, const std::string& folder) {
     drive::click(editor, "?DELETECONDITIONSETBUTTON");
 }
 
+// The restyle wizard's four steps on the connection window's close button:
+// its scope, the kind of set, a new set being named, and the properties.
+void renderRestyleWizard(Window& connection, const std::string& folder) {
+    ZelRestyleClass* object = nullptr;
+    for (ZelRestyleClass* o : StyleManager.RESTYLECLASSLIST)
+        if (o->PROCEDUREWINDOW == &connection) object = o;
+    if (!object) {
+        ++failures;
+        return;
+    }
+    bool finished = false;
+    START([&finished, object, control = connection.equate("?CloseButton")] {
+        StyleManager.RestyleWizard(*object, control);
+        finished = true;
+    });
+    const std::pair<const char*, const char*> steps[] = {{"?SPECIFICBUTTON", "restyle-wizard-scope.png"},
+                                                         {"?NEWCONDITIONBUTTON", "restyle-wizard-request.png"},
+                                                         {"?CONTINUEBUTTON", "restyle-wizard-conditions.png"},
+                                                         {"?CLOSEBUTTON", "restyle-wizard-properties.png"}};
+    for (const auto& [button, file] : steps) {
+        render("ZelRestyle", folder, file);
+        Window* step = drive::window("ZelRestyle");
+        if (!step) break;
+        if (std::string(button) == "?CONTINUEBUTTON") drive::pressKey(*step, KEY::Esc);  // the new set left unnamed
+        drive::click(*step, button);
+        drive::settle();
+    }
+    Scheduler::instance().pumpUntil([&finished] { return finished; }, std::chrono::seconds(5));
+    if (!finished) ++failures;
+}
+
 // The restyle editor over the connection window, with buttons offered every
-// property: the button type row open, its control under it.
+// property: the button type row open, its control under it; then the wizard.
 void renderRestyleEditor(Window& frame, const std::string& folder) {
     Window* connection = openConnectionWindow(frame);
     if (!connection) return;
@@ -277,6 +308,7 @@ void renderRestyleEditor(Window& frame, const std::string& folder) {
             renderConditionPages(*editor, folder);
             drive::click(*editor, "?OKBUTTON");
         }
+        renderRestyleWizard(*connection, folder);
         offerButtonProperties("?DELETEALLBUTTON");
         drive::click(*configure, "?CLOSEBUTTON");
     } else {

@@ -1,10 +1,9 @@
 #include "stylemanager/ConfigureRestyle.h"
 
 #include "platform/files/KeyedFile.h"
-#include "platform/program/Program.h"
-#include "platform/system/Errors.h"
-#include "platform/ui/QueueModel.h"
 #include "restyle/ZelRestyleClass.h"
+#include "stylemanager/DescribedControl.h"
+#include "stylemanager/OfferedProperties.h"
 #include "stylemanager/ZelStylemanagerClass.h"
 
 #include <cstdlib>
@@ -13,7 +12,6 @@
 using namespace platform;
 using restyle::controlGroup;
 using restyle::controlTypeGroup;
-using restyle::kGlobalSettings;
 using restyle::kUnconditional;
 using restyle::propertyName;
 
@@ -21,7 +19,6 @@ namespace {
 
 constexpr const char* kHelpId = "~ZelRestyleConfigureRestyle";
 constexpr const char* kMarker = "=>";
-constexpr Long kNameEditorKeys[] = {KEY::Tab, KEY::Shift + KEY::Tab, KEY::Enter, KEY::Esc, KEY::Down, KEY::Up};
 constexpr Long kFontColor = 0xFFC7B7, kWindowColor = 0x400000;
 constexpr int kSingleListHeight = 191;
 // The sheet's tabs, by their places.
@@ -42,7 +39,13 @@ RestyleEditor::RestyleEditor(ZelStylemanagerClass& manager, ZelRestyleClass& sty
                                   styled.CONTROLPROPERTIESQUEUE)),
       conditions_(manager, styled, window_, locals_.CONDITION, properties_, [this] { return conditionTarget(); },
                   [this] { LoadCurrentProperty(); }),
-      pages_(manager, styled, window_, locals_.PROPERTY, locals_.VALUES) {}
+      naming_(manager, window_,
+              [this] {
+                  return NewSetPlace{.global = manager_.CHANGEGLOBALPROPERTIES == 1 && isTypeRow(tree_.rec),
+                                     .group = groupOfTreeRow()};
+              },
+              [this] { loadConditionSets(); }),
+      edited_(manager, styled, window_, locals_.PROPERTY, locals_.VALUES, ValuePages::Editor) {}
 
 void RestyleEditor::run() {
     FillControlTree();
@@ -66,21 +69,14 @@ void RestyleEditor::open() {
 void RestyleEditor::SetupEditorWindow() {
     window_.setProperty(0, PROP::FontColor, kFontColor);
     window_.setProperty(0, PROP::Color, kWindowColor);
-    nameEditor_ = window_.create({.type = CREATE::entry, .label = "?CONDITIONSETNAMEEDITOR"});
-    for (const Long key : kNameEditorKeys) window_.alert(nameEditor_, key);
+    naming_.createEditor();
     locals_.PROPERTY = {};
     for (const char* sheet : {"?PROPERTYSHEET", "?CONTROLTYPEPROPERTIESSHEET", "?CONDITIONSHEET"})
         window_.setProperty(equate(sheet), PROP::Wizard, 1);
     const std::string procedureName = clip(manager_.PROCEDURENAME.view());
     locals_.DESCRIPTION = procedureName;
-    ControlList& controls = styled_.CONTROLPROPERTIESQUEUE;
-    controls.rec.CONTROLEQUATE = control_;
-    if (control_ != 0 && controls.get({{"CONTROLEQUATE"}})) {
-        ControlTypeList& types = manager_.CONTROLTYPESQUEUE;
-        types.rec.CONTROLTYPEEQUATE = controls.rec.CONTROLTYPEEQUATE;
-        const std::string type = types.get({{"CONTROLTYPEEQUATE"}}) ? clip(types.rec.CONTROLTYPE.view()) : "";
-        locals_.DESCRIPTION = procedureName + " - " + translated("Controltype") + " " + type + " - " +
-                              labelled(controls.rec.CONTROLDESCRIPTION.view(), controls.rec.CONTROLEQUATESTRING.view());
+    if (const std::optional<DescribedControl> described = describeControl(manager_, styled_, control_)) {
+        locals_.DESCRIPTION = controlHeading(manager_, procedureName, *described);
         for (const char* hidden : {"?SHOWALLCONTROLTYPES", "?SHOWMODIFIEDCONTROLTYPESONLY", "?CONTROLLIST"})
             window_.setProperty(equate(hidden), PROP::Hide, 1);
         const Long tree = equate("?CONTROLLIST"), sets = equate("?CONDITIONSETLIST");
@@ -98,13 +94,6 @@ void RestyleEditor::SetupEditorWindow() {
     if (manager_.USERNAME) locals_.USER = clip(manager_.USERNAME->view());
     locals_.PROFILE = clip(manager_.CURRENTPROFILE.view());
     manager_.PROCEDURENAME = styled_.PROCEDURENAME;
-}
-
-// The description, with the label after it in parentheses where the two differ.
-std::string RestyleEditor::labelled(std::string_view description, std::string_view label) {
-    std::string text = manager_.StripLabelPrefix(clip(description));
-    if (clip(description) != clip(label)) text += " (" + manager_.StripLabelPrefix(clip(label)) + ")";
-    return text;
 }
 
 std::string RestyleEditor::translated(std::string_view text) { return manager_.TRANSLATOR.TranslateString(text); }
@@ -177,7 +166,7 @@ void RestyleEditor::addControlRows() {
             ++tree_.rec.NUMBEROFCONTROLS;
             tree_.put();
             const std::string label = clip(controls.rec.CONTROLEQUATESTRING.view());
-            tree_.rec.DISPLAY = labelled(controls.rec.CONTROLDESCRIPTION.view(), label);
+            tree_.rec.DISPLAY = labelledDescription(manager_, controls.rec.CONTROLDESCRIPTION.view(), label);
             tree_.rec.LEVEL = 2;
             tree_.rec.CONTROLEQUATE = control;
             tree_.rec.CONTROLEQUATESTRING = label;
@@ -195,7 +184,7 @@ void RestyleEditor::pruneTree() {
     std::map<Long, bool> offered;
     const auto isOffered = [&](Long type) {
         const auto known = offered.find(type);
-        return known != offered.end() ? known->second : (offered[type] = typeIsOffered(type));
+        return known != offered.end() ? known->second : (offered[type] = offersProperties(manager_, type));
     };
     for (std::size_t row = tree_.records(); row >= 1; --row) {
         tree_.get(row);
@@ -213,15 +202,6 @@ void RestyleEditor::pruneTree() {
         }
         if (r.NUMBEROFCONTROLS == 0 && locals_.SHOWALLCONTROLTYPES == 0 && allControlTypes_ == 1) tree_.remove();
     }
-}
-
-// Whether the property file offers anything for the type.
-bool RestyleEditor::typeIsOffered(Long controlType) {
-    if (!manager_.PROPERTYFILE || !manager_.PROPERTYFILEPRIMARYKEY) return false;
-    manager_.PROPERTYFILECONTROLTYPEEQUATEFIELD.setNumber(controlType);
-    manager_.PROPERTYFILEPROPERTYFIELD.setText("");
-    manager_.PROPERTYFILE->set(*manager_.PROPERTYFILEPRIMARYKEY, *manager_.PROPERTYFILEPRIMARYKEY);
-    return manager_.PROPERTYFILE->next() && manager_.PROPERTYFILECONTROLTYPEEQUATEFIELD.number() == controlType;
 }
 
 void RestyleEditor::SelectControlTreeRow() {
@@ -270,91 +250,6 @@ void RestyleEditor::SelectConditionSet() {
     conditions_.reload();
 }
 
-void RestyleEditor::startNaming(Edit action) {
-    Queue<CONDITIONSETQUEUERecord>& sets = manager_.CONDITIONSETQUEUE;
-    const Long list = equate("?CONDITIONSETLIST");
-    const std::size_t current = highlighted("?CONDITIONSETLIST", sets);
-    if (action == Edit::New) {
-        sets.clear();
-        sets.add(current + 1);
-        window_.setProperty(list, PROP::Selected, static_cast<Long>(current + 1));
-    } else {
-        // "-Unconditional-" keeps its name, as it keeps itself on a delete.
-        if (current == 0 || !sets.get(current) || clip(sets.rec.CONDITIONALSET.view()) == kUnconditional) return;
-        window_.setProperty(list, PROP::Selected, static_cast<Long>(current));
-    }
-    editAction_ = action;
-    window_.post({.event = EVENT::AlertKey, .field = list});
-}
-
-void RestyleEditor::takeAlertKey(Long field) {
-    if (editAction_ == Edit::None) return;
-    Queue<CONDITIONSETQUEUERecord>& sets = manager_.CONDITIONSETQUEUE;
-    if (field == equate("?CONDITIONSETLIST")) {
-        const std::size_t current = highlighted("?CONDITIONSETLIST", sets);
-        if (current == 0 || !sets.get(current)) return;
-        const std::vector<ListColumn> columns = parseListFormat(window_.property(field, PROP::Format));
-        window_.setProperty(nameEditor_, PROP::Text, columns.front().picture);
-        window_.use(nameEditor_, bind(sets.rec.CONDITIONALSET));
-        window_.setProperty(field, PROP::Edit, nameEditor_);
-        window_.select(nameEditor_);
-        window_.setProperty(nameEditor_, PROP::SelStart, 1);
-        window_.setProperty(nameEditor_, PROP::SelEnd, static_cast<Long>(clip(sets.rec.CONDITIONALSET.view()).size()));
-    } else if (field == nameEditor_) {
-        // The Accepted posted next carries no key: what it does depends on this one.
-        escaped_ = window_.keyCode() == KEY::Esc;
-        sets.rec.CONDITIONALSET = window_.property(nameEditor_, PROP::ScreenText);
-        window_.post({.event = EVENT::Accepted, .field = nameEditor_});
-    }
-}
-
-void RestyleEditor::endNaming() {
-    if (editAction_ == Edit::None) return;
-    if (!escaped_ && clip(manager_.CONDITIONSETQUEUE.rec.CONDITIONALSET.view()) != kUnconditional)
-        StoreConditionSetName();
-    editAction_ = Edit::None;
-    escaped_ = false;
-    // The hidden editor would otherwise write its text into the next row read.
-    window_.use(nameEditor_, {});
-    const Long list = equate("?CONDITIONSETLIST");
-    window_.setProperty(list, PROP::Edit, 0);
-    window_.select(list, window_.numberProperty(list, PROP::Selected));
-}
-
-void RestyleEditor::StoreConditionSetName() {
-    KeyedFile& file = *manager_.CONDITIONSETFILE;
-    const std::string name = clip(manager_.CONDITIONSETQUEUE.rec.CONDITIONALSET.view());
-    Long setId = manager_.CONDITIONSETQUEUE.rec.CONDITIONALSETID;
-    if (editAction_ == Edit::New) {
-        setId = manager_.nextConditionSetId();
-        const RecordRef record = file.record();
-        clearRecord(*record.fields, record.buffer);
-        manager_.CONDITIONSETFILECONDITIONALSETIDFIELD.setNumber(setId);
-        manager_.CONDITIONSETFILECONDITIONALSETFIELD.setText(name);
-        manager_.CONDITIONSETFILEUSERNAMEFIELD.setText(manager_.USERNAME ? upper(clip(manager_.USERNAME->view())) : "");
-        manager_.CONDITIONSETFILEPROFILEFIELD.setText(clip(manager_.CURRENTPROFILE.view()));
-        const bool global = manager_.CHANGEGLOBALPROPERTIES == 1 && isTypeRow(tree_.rec);
-        manager_.CONDITIONSETFILEPROCEDURENAMEFIELD.setText(global ? std::string(kGlobalSettings)
-                                                                   : clip(manager_.PROCEDURENAME.view()));
-        manager_.CONDITIONSETFILEGROUPNAMEFIELD.setText(groupOfTreeRow());
-        if (!file.add()) return STOP(translated("Could not add the new condition set!|Error:") + ERROR() + "|" + FILEERROR());
-    } else {
-        manager_.CONDITIONSETFILECONDITIONALSETIDFIELD.setNumber(setId);
-        if (!file.get(*manager_.CONDITIONSETFILEPRIMARYKEY))
-            return STOP(translated("Could not retrieve the condition set!|Error:") + ERROR() + "|" + FILEERROR());
-        manager_.CONDITIONSETFILECONDITIONALSETFIELD.setText(name);
-        if (!file.put())
-            return STOP(translated("Could not change the new condition set!|Error:") + ERROR() + "|" + FILEERROR());
-    }
-    loadConditionSets();
-    // The set just named stays chosen wherever its name sorts it.
-    Queue<CONDITIONSETQUEUERecord>& sets = manager_.CONDITIONSETQUEUE;
-    for (std::size_t row = 1; row <= sets.records(); ++row)
-        if (sets.at(row).CONDITIONALSETID == setId)
-            window_.setProperty(equate("?CONDITIONSETLIST"), PROP::Selected, static_cast<Long>(row));
-    window_.post({.event = EVENT::NewSelection, .field = equate("?CONDITIONSETLIST")});
-}
-
 // Its conditions, then its stored rows, then the set itself.
 void RestyleEditor::deleteConditionSet() {
     Queue<CONDITIONSETQUEUERecord>& sets = manager_.CONDITIONSETQUEUE;
@@ -383,27 +278,15 @@ void RestyleEditor::FillPropertyList() {
     const Long list = equate("?ACTIVEPROPERTYLIST");
     window_.setProperty(list, PROP::Tip, "");
     const std::string kept = propertyChosen() ? clip(properties_.rec.PROPERTY.view()) : std::string();
-    properties_.free();
     if (!treeRowChosen()) {
+        properties_.free();
         window_.setProperty(list, PROP::Selected, 0);
         window_.setProperty(equate("?CONTROLTYPEPROPERTIESSHEET"), PROP::Disable, 1);
         window_.display();
         return;
     }
-    const Long type = tree_.rec.CONTROLTYPEEQUATE;
     const Long setId = conditionSetChosen() ? manager_.CONDITIONSETQUEUE.rec.CONDITIONALSETID : 0;
-    if (manager_.PROPERTYFILE && manager_.PROPERTYFILEPRIMARYKEY && typeIsOffered(type)) {
-        do {
-            if (manager_.PROPERTYFILEHIDEFROMENDUSER.number() != 0) continue;
-            EDITORPROPERTIESRecord& row = properties_.rec;
-            row.CONTROLTYPEEQUATE = type;
-            row.PROPERTYEQUATE = static_cast<Long>(manager_.PROPERTYFILEPROPERTYEQUATEFIELD.number());
-            row.PROPERTY = manager_.PROPERTYFILEPROPERTYFIELD.text();
-            row.PROPERTYDESCRIPTION = manager_.PROPERTYFILEPROPERTYDESCRIPTIONFIELD.text();
-            row.PROPERTYENABLED = marker(manager_.IsPropertyEnabled(setId, propertyName(row.PROPERTYEQUATE)) != 0);
-            properties_.add({{"PROPERTY"}});
-        } while (manager_.PROPERTYFILE->next() && manager_.PROPERTYFILECONTROLTYPEEQUATEFIELD.number() == type);
-    }
+    fillOfferedProperties(manager_, tree_.rec.CONTROLTYPEEQUATE, setId, properties_);
     const std::size_t current = highlighted("?CONTROLLIST", tree_);
     if (isTypeRow(tree_.rec)) {
         if (lastTypeRow_ != 0 && lastTypeRow_ != current && tree_.get(lastTypeRow_)) {
@@ -424,42 +307,18 @@ void RestyleEditor::FillPropertyList() {
 }
 
 void RestyleEditor::LoadCurrentProperty() {
-    locals_.PROPERTY = {};
-    loadedSetId_ = loadedProperty_ = 0;
-    stored_.reset();
     const bool chosen = treeRowChosen() && propertyChosen();
     if (chosen) {
         showScopeControls();
-        const Long property = properties_.rec.PROPERTYEQUATE;
-        loadedProperty_ = property;
-        const Window* styledWindow = styled_.PROCEDUREWINDOW;
-        if (!isTypeRow(tree_.rec) && property > 0 && styledWindow)
-            locals_.PROPERTY.VALUE = styledWindow->property(tree_.rec.CONTROLEQUATE, property);
-        if (conditionSetChosen() && manager_.CONDITIONSETQUEUE.rec.CONDITIONALSETID != 0) {
-            loadedSetId_ = manager_.CONDITIONSETQUEUE.rec.CONDITIONALSETID;
-            if (manager_.LoadGroup(recordRef(locals_.PROPERTY), loadedSetId_, propertyName(property))) keepAsStored();
-        }
+        const Long setId = conditionSetChosen() ? manager_.CONDITIONSETQUEUE.rec.CONDITIONALSETID : 0;
+        edited_.load(properties_.rec.PROPERTYEQUATE, setId, isTypeRow(tree_.rec) ? 0 : tree_.rec.CONTROLEQUATE);
+    } else {
+        edited_.load(0, 0, 0);
     }
     window_.setProperty(equate("?CONTROLTYPEPROPERTIESSHEET"), PROP::Disable, chosen ? 0 : 1);
-    undo_ = locals_.PROPERTY;
-    pages_.show(loadedProperty_, loadedSetId_);
 }
 
-void RestyleEditor::StoreCurrentProperty() {
-    if (loadedSetId_ != 0 && loadedProperty_ != 0 && !storedAsItIs()) {
-        manager_.SaveGroup(recordRef(locals_.PROPERTY), loadedSetId_, propertyName(loadedProperty_));
-        keepAsStored();
-    }
-    pages_.show(loadedProperty_, loadedSetId_);
-}
-
-bool RestyleEditor::storedAsItIs() const {
-    const PROPERTYSETTINGRecord& now = locals_.PROPERTY;
-    return stored_ && stored_->ENABLED == now.ENABLED && stored_->VALUE == now.VALUE.view() &&
-           stored_->CLARIONVALUE == now.CLARIONVALUE;
-}
-
-void RestyleEditor::keepAsStored() { stored_ = locals_.PROPERTY; }
+void RestyleEditor::StoreCurrentProperty() { edited_.store(); }
 
 void RestyleEditor::showScopeControls() {
     const bool typeRow = isTypeRow(tree_.rec);
@@ -498,7 +357,7 @@ void RestyleEditor::takeEvent() {
         case EVENT::Contracted:
             if (field == equate("?CONTROLLIST")) takeTreeToggle(window_.event() == EVENT::Expanded);
             break;
-        case EVENT::AlertKey: takeAlertKey(field); break;
+        case EVENT::AlertKey: naming_.takeAlertKey(field); break;
         case EVENT::NewSelection: takeNewSelection(field); break;
         case EVENT::Accepted:
             takeAccepted(field);
@@ -516,7 +375,7 @@ void RestyleEditor::takeTreeToggle(bool open) {
 }
 
 void RestyleEditor::takeNewSelection(Long field) {
-    if (conditions_.takeNewSelection(field) || pages_.takeNewSelection(field)) return;
+    if (conditions_.takeNewSelection(field) || edited_.pages().takeNewSelection(field)) return;
     if (field == equate("?CONTROLLIST")) {
         if (treeRowChosen()) SelectControlTreeRow();
     } else if (field == equate("?CONDITIONSETLIST")) {
@@ -533,14 +392,9 @@ void RestyleEditor::takeNewSelection(Long field) {
 }
 
 void RestyleEditor::takeAccepted(Long field) {
-    if (conditions_.takeAccepted(field)) return;
-    if (pages_.takeAccepted(field, loadedSetId_)) return;
-    if (field == equate("?INSERTCONDITIONSETBUTTON")) {
-        startNaming(Edit::New);
-    } else if (field == equate("?CHANGECONDITIONSETBUTTON")) {
-        startNaming(Edit::Change);
-    } else if (field == nameEditor_) {
-        endNaming();
+    if (conditions_.takeAccepted(field) || edited_.takeAccepted(field) || naming_.takeAccepted(field)) return;
+    if (field == equate("?CHANGECONDITIONSETBUTTON")) {
+        naming_.startChange();
     } else if (field == equate("?DELETECONDITIONSETBUTTON")) {
         deleteConditionSet();
     } else if (field == equate("?SHOWALLCONTROLTYPES") || field == equate("?SHOWMODIFIEDCONTROLTYPESONLY")) {
@@ -548,8 +402,6 @@ void RestyleEditor::takeAccepted(Long field) {
         SelectControlTreeRow();
     } else if (field == equate("?CHANGEGLOBALPROPERTIES")) {
         takeScope();
-    } else if (field == equate("?UNDOPROPERTYCHANGEBUTTON")) {
-        locals_.PROPERTY = undo_;
     } else if (field == equate("?CONFIGUREPROPERTIESBUTTON")) {
         manager_.ConfigureProperties(styled_);
         FillControlTree();

@@ -2,19 +2,15 @@
 // program or for this procedure, or one control, with the condition sets of
 // that choice and the properties each set switches on. Every change is
 // written to the restyle files at once; the close button ends the editing.
-//
-// The property being edited is the editor's own group, never the style
-// manager's CONTROLPROPERTYGROUP, which every restyle object's GetProperty
-// fills meanwhile. It is stored only under the set and property it was
-// loaded for: nothing is stored under a set not yet named, nor under 0.
+// The property being edited is an EditedProperty.
 #pragma once
 
 #include "platform/ui/Window.h"
 #include "stylemanager/ConditionEditor.h"
+#include "stylemanager/ConditionSetNaming.h"
+#include "stylemanager/EditedProperty.h"
 #include "stylemanager/P23_CONFIGUREWINDOW.h"
-#include "stylemanager/PropertyValuePages.h"
 
-#include <optional>
 #include <string>
 
 class ZelRestyleClass;
@@ -32,37 +28,27 @@ protected:
     void SelectControlTreeRow();
     void SelectConditionSet();
     void FillPropertyList();
-    void StoreConditionSetName();
     void LoadCurrentProperty();
     void StoreCurrentProperty();
 
 private:
-    enum class Edit : platform::Byte { None = 0, New = 1, Change = 2 };
-
     void open();
     void takeEvent();
     void takeAccepted(platform::Long field);
     void takeNewSelection(platform::Long field);
-    void takeAlertKey(platform::Long field);
     void takeTreeToggle(bool open);
     void takeScope();
-    void startNaming(Edit action);
-    void endNaming();
     void deleteConditionSet();
     void loadConditionSets();
     void addTypeRows();
     void addControlRows();
     void pruneTree();
-    bool typeIsOffered(platform::Long controlType);
     void showScopeControls();
-    bool storedAsItIs() const;
-    void keepAsStored();
     bool treeRowChosen();
     bool propertyChosen();
     bool conditionSetChosen();
     std::string groupOfTreeRow() const;
     ConditionTarget conditionTarget();
-    std::string labelled(std::string_view description, std::string_view label);
     std::string translated(std::string_view text);
     void selectTab(std::string_view tab);
     std::size_t highlighted(std::string_view list, const platform::QueueBase& rows) const;
@@ -77,16 +63,8 @@ private:
     platform::Queue<EDITORPROPERTIESRecord>& properties_ = locals_.PROPERTIESQUEUE;
     platform::Window window_;
     ConditionEditor conditions_;
-    PropertyValuePages pages_;
-    platform::Long nameEditor_ = 0;
-    Edit editAction_ = Edit::None;
-    bool escaped_ = false;       // the name editor's last alert key was Esc
+    ConditionSetNaming naming_;
+    EditedProperty edited_;
     std::size_t lastTypeRow_ = 0;
-    PROPERTYSETTINGRecord undo_;
-    // What the edited property was loaded for; 0 for nothing loaded.
-    platform::Long loadedSetId_ = 0;
-    platform::Long loadedProperty_ = 0;
-    // The group as the file holds it, when it holds it: a store of it writes nothing.
-    std::optional<PROPERTYSETTINGRecord> stored_;
     bool done_ = false;
 };

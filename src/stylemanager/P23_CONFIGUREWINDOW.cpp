@@ -26,22 +26,10 @@ constexpr const char* kTreeFormat =
 
 ControlSpec conditionalSheet(ConfigureRestyleLocals& l, Queue<CONDITIONQUEUERecord>& conditions,
                              ControlList& controls) {
-    ControlSpec clarionValue = entry("?CLARIONVALUEENTRY", "@s255", bind(l.PROPERTY.VALUE), {4, 34, 180, 12});
-    return sheet("?CONDITIONALSHEET", {276, 150, 190, 136}, {
-        tab("?CONDITIONTAB", "Conditie", CONDITIONSHEET(l.CONDITION, conditions, controls, l.PROPERTIESQUEUE)),
-        tab("?PROPERTYTAB", "Property", {
-            check("?PROPERTYENABLED", " Change Property", l.PROPERTY.ENABLED, 4, 4),
-            button("?UNDOPROPERTYCHANGEBUTTON", "Undo last changes", {90, 2, 94, 12}),
-            sheet("?PROPERTYSHEET", {4, 16, 180, 104}, propertyValueTabs(l.PROPERTY, l.VALUES)),
-        }),
-        tab("?CLARIONPROPERTYTAB", "Property with Clarion value", {
-            check("?CLARIONVALUEPROPERTYENABLED", " Change Property", l.PROPERTY.ENABLED, 4, 4),
-            check("?PROPERTYCLARIONVALUE", " Change Clarion value", l.PROPERTY.CLARIONVALUE, 4, 18),
-            clarionValue,
-            button("?TESTCLARIONVALUEBUTTON", "&Test Clarion value", {4, 50, 180, 14}),
-            text(CREATE::string, "?CLARIONVALUEHINT", "Use ?SELF for the current control", 4, 70),
-        }),
-    });
+    std::vector<ControlSpec> tabs = propertyEditingTabs(l.PROPERTY, l.VALUES, ValuePages::Editor);
+    tabs.insert(tabs.begin(),
+                tab("?CONDITIONTAB", "Conditie", CONDITIONSHEET(l.CONDITION, conditions, controls, l.PROPERTIESQUEUE)));
+    return sheet("?CONDITIONALSHEET", {276, 150, 190, 136}, std::move(tabs));
 }
 
 }  // namespace

@@ -41,8 +41,8 @@ constexpr MenuColor kMenuColors[] = {{"?CUSTOMMENUITEMCOLORBUTTON", 5, 15},
 }  // namespace
 
 PropertyValuePages::PropertyValuePages(ZelStylemanagerClass& manager, ZelRestyleClass& styled, Window& window,
-                                       PROPERTYSETTINGRecord& group, PropertyValueFields& fields)
-    : manager_(manager), styled_(styled), window_(window), group_(group), fields_(fields) {
+                                       PROPERTYSETTINGRecord& group, PropertyValueFields& fields, ValuePages which)
+    : manager_(manager), styled_(styled), window_(window), group_(group), fields_(fields), which_(which) {
     // The "Byte" page edits a BYTE and the position amounts are SHORTs, whatever their pictures allow.
     window_.setProperty(equate("?BYTEPROPERTYENTRY"), PROP::RangeLow, 0);
     window_.setProperty(equate("?BYTEPROPERTYENTRY"), PROP::RangeHigh, 255);
@@ -78,7 +78,10 @@ void PropertyValuePages::show(Long property, Long setId) {
     showColorAndPictures();
     showWallpaperMode(property == PROP::WallPaper ? setId : 0);
     enableEditing();
-    change("?PROPERTYSHEET", PROP::Selected, std::to_string(editorType(property) + 1));
+    const Byte type = editorType(property);
+    const bool paged = type <= kLastEditorType[static_cast<int>(which_)];
+    change("?PROPERTYSHEET", PROP::Hide, paged ? "0" : "1");
+    if (paged) change("?PROPERTYSHEET", PROP::Selected, std::to_string(type + 1));
     window_.display();
 }
 

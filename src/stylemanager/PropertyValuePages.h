@@ -19,10 +19,11 @@ class ZelStylemanagerClass;
 class PropertyValuePages {
 public:
     PropertyValuePages(ZelStylemanagerClass& manager, ZelRestyleClass& styled, platform::Window& window,
-                       PROPERTYSETTINGRecord& group, PropertyValueFields& fields);
+                       PROPERTYSETTINGRecord& group, PropertyValueFields& fields, ValuePages which);
 
     // The working fields, panels, previews and wallpaper mode from the group,
-    // the controls enabled as its switches say, and the property's page.
+    // the controls enabled as its switches say, and the property's page; a
+    // property whose page the sheet lacks shows no sheet.
     void show(platform::Long property, platform::Long setId);
     // True when the field is one of the pages' controls.
     bool takeAccepted(platform::Long field, platform::Long setId);
@@ -54,4 +55,5 @@ private:
     platform::Window& window_;
     PROPERTYSETTINGRecord& group_;
     PropertyValueFields& fields_;
+    ValuePages which_;
 };

@@ -140,9 +140,29 @@ std::vector<ControlSpec> joined(std::vector<ControlSpec> first, std::vector<Cont
 
 }  // namespace
 
-std::vector<ControlSpec> propertyValueTabs(PROPERTYSETTINGRecord& group, PropertyValueFields& f) {
+std::vector<ControlSpec> propertyValueTabs(PROPERTYSETTINGRecord& group, PropertyValueFields& f, ValuePages which) {
     PropertyValue& v = group.VALUE;
-    return {
+    std::vector<ControlSpec> menuLook = {
+        option("?CUSTOMMENULOOK", "Custom menu look", bindColumns(v, 1, 1), {4, 2, 176, 14},
+               {radio("?CUSTOMMENULOOK:NONE", "No Custom menu look", "0", {6, 4, 56, 10}),
+                radio("?CUSTOMMENULOOK:XP", "Windows XP menu look", "1", {64, 4, 56, 10}),
+                radio("?CUSTOMMENULOOK:TREE", "Tree menu look", "2", {122, 4, 56, 10})}),
+        text(CREATE::prompt, "?CUSTOMMENUFONTPROMPT", "Font:", 4, 20),
+        entry("?CUSTOMMENUFONT", "@s39", bindColumns(v, 47, 86), {40, 18, 80, 12}),
+        text(CREATE::prompt, "?CUSTOMMENUFONTSIZEPROMPT", "Fontsize:", 124, 20),
+        spin("?CUSTOMMENUFONTSIZE", "@n3b", bindColumns(v, 2, 4), {150, 18, 30, 12}),
+        columnCheck("?CUSTOMMENUHIDELASTSTARTED", " Hide last started menu items", v, 46, 4, 32),
+        button("?CUSTOMMENUITEMCOLORBUTTON", "Item color", {4, 42, 86, 12}),
+        button("?CUSTOMMENUITEMBACKGROUNDCOLORBUTTON", "Item background color", {94, 42, 86, 12}),
+        button("?CUSTOMMENUSELECTEDITEMCOLORBUTTON", "Selected Item color", {4, 55, 86, 12}),
+        button("?CUSTOMMENUSELECTEDITEMBACKGROUNDCOLORBUTTON", "Selected item background color", {94, 55, 86, 12}),
+        button("?CUSTOMMENUDEFAULTCOLORBUTTON", "Default settings", {4, 68, 86, 12}),
+    };
+    if (which == ValuePages::Editor) {
+        menuLook.push_back(text(CREATE::prompt, "?CUSTOMMENUDEFAULTICONPROMPT", "Default icon:", 4, 84));
+        menuLook.push_back(entry("?CUSTOMMENUDEFAULTICON", "@s100", bindColumns(v, 87, 187), {50, 82, 130, 12}));
+    }
+    std::vector<ControlSpec> tabs = {
         tab("?TEXTTAB", "Text", {entry("?TEXTPROPERTYENTRY", "@s255", bind(v), {4, 4, 170, 12})}),
         tab("?TRUEFALSETAB", "True/False",
             {option("?TRUEFALSEPROPERTY", "", bindColumns(v, 1, 1), {4, 4, 100, 30},
@@ -210,24 +230,10 @@ std::vector<ControlSpec> propertyValueTabs(PROPERTYSETTINGRecord& group, Propert
                      radio("?PARENTCONTROLSTYLE:TRANSPARENT", "Transparent", "2", {92, 40, 80, 10}),
                      radio("?PARENTCONTROLSTYLE:FLAT", "Flat", "3", {92, 50, 80, 10})}),
              {.type = CREATE::image, .label = "?IMAGEONCONTROL", .at = {4, 66, 40, 14}}}),
-        tab("?CUSTOMMENUTAB", "Custom menu look",
-            {option("?CUSTOMMENULOOK", "Custom menu look", bindColumns(v, 1, 1), {4, 2, 176, 14},
-                    {radio("?CUSTOMMENULOOK:NONE", "No Custom menu look", "0", {6, 4, 56, 10}),
-                     radio("?CUSTOMMENULOOK:XP", "Windows XP menu look", "1", {64, 4, 56, 10}),
-                     radio("?CUSTOMMENULOOK:TREE", "Tree menu look", "2", {122, 4, 56, 10})}),
-             text(CREATE::prompt, "?CUSTOMMENUFONTPROMPT", "Font:", 4, 20),
-             entry("?CUSTOMMENUFONT", "@s39", bindColumns(v, 47, 86), {40, 18, 80, 12}),
-             text(CREATE::prompt, "?CUSTOMMENUFONTSIZEPROMPT", "Fontsize:", 124, 20),
-             spin("?CUSTOMMENUFONTSIZE", "@n3b", bindColumns(v, 2, 4), {150, 18, 30, 12}),
-             columnCheck("?CUSTOMMENUHIDELASTSTARTED", " Hide last started menu items", v, 46, 4, 32),
-             button("?CUSTOMMENUITEMCOLORBUTTON", "Item color", {4, 42, 86, 12}),
-             button("?CUSTOMMENUITEMBACKGROUNDCOLORBUTTON", "Item background color", {94, 42, 86, 12}),
-             button("?CUSTOMMENUSELECTEDITEMCOLORBUTTON", "Selected Item color", {4, 55, 86, 12}),
-             button("?CUSTOMMENUSELECTEDITEMBACKGROUNDCOLORBUTTON", "Selected item background color",
-                    {94, 55, 86, 12}),
-             button("?CUSTOMMENUDEFAULTCOLORBUTTON", "Default settings", {4, 68, 86, 12}),
-             text(CREATE::prompt, "?CUSTOMMENUDEFAULTICONPROMPT", "Default icon:", 4, 84),
-             entry("?CUSTOMMENUDEFAULTICON", "@s100", bindColumns(v, 87, 187), {50, 82, 130, 12})}),
+        tab("?CUSTOMMENUTAB", "Custom menu look", std::move(menuLook)),
+    };
+    if (which == ValuePages::Wizard) return tabs;
+    tabs.push_back(
         tab("?FADETAB", "Fade",
             {option("?USEFADEWINDOW", "Use fade window", bindColumns(v, 1, 1), {4, 2, 176, 14},
                     {radio("?USEFADEWINDOW:YES", "&Yes", "1", {80, 4, 40, 10}),
@@ -239,6 +245,24 @@ std::vector<ControlSpec> propertyValueTabs(PROPERTYSETTINGRecord& group, Propert
                     {radio("?USEFADEEFFECT:TRANSPARENT", "&Transparent fading (not available for MDI)", "0",
                            {8, 56, 168, 10}),
                      radio("?USEFADEEFFECT:EXPANDING", "&Fade by expanding / shrinking window", "1",
-                           {8, 66, 168, 10})})}),
+                           {8, 66, 168, 10})})}));
+    return tabs;
+}
+
+std::vector<ControlSpec> propertyEditingTabs(PROPERTYSETTINGRecord& group, PropertyValueFields& fields,
+                                             ValuePages which) {
+    return {
+        tab("?PROPERTYTAB", "Property", {
+            check("?PROPERTYENABLED", " Change Property", group.ENABLED, 4, 4),
+            button("?UNDOPROPERTYCHANGEBUTTON", "Undo last changes", {90, 2, 94, 12}),
+            sheet("?PROPERTYSHEET", {4, 16, 180, 104}, propertyValueTabs(group, fields, which)),
+        }),
+        tab("?CLARIONPROPERTYTAB", "Property with Clarion value", {
+            check("?CLARIONVALUEPROPERTYENABLED", " Change Property", group.ENABLED, 4, 4),
+            check("?PROPERTYCLARIONVALUE", " Change Clarion value", group.CLARIONVALUE, 4, 18),
+            entry("?CLARIONVALUEENTRY", "@s255", bind(group.VALUE), {4, 34, 180, 12}),
+            button("?TESTCLARIONVALUEBUTTON", "&Test Clarion value", {4, 50, 180, 14}),
+            text(CREATE::string, "?CLARIONVALUEHINT", "Use ?SELF for the current control", 4, 70),
+        }),
     };
 }

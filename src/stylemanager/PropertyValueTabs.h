@@ -27,4 +27,14 @@ struct ColorSpins {
 };
 extern const ColorSpins kColorSpins[3];
 
-std::vector<platform::ControlSpec> propertyValueTabs(PROPERTYSETTINGRecord& group, PropertyValueFields& fields);
+// Whose pages: the wizard's have no "Fade" page (the last editor type) and
+// no "Default icon:" on the "Custom menu look" page.
+enum class ValuePages { Editor, Wizard };
+inline constexpr platform::Byte kLastEditorType[] = {15, 14};  // by ValuePages
+
+std::vector<platform::ControlSpec> propertyValueTabs(PROPERTYSETTINGRecord& group, PropertyValueFields& fields,
+                                                     ValuePages which);
+// The "Property" page with its switch, undo and ?PROPERTYSHEET, and the
+// "Property with Clarion value" page.
+std::vector<platform::ControlSpec> propertyEditingTabs(PROPERTYSETTINGRecord& group, PropertyValueFields& fields,
+                                                       ValuePages which);

@@ -21,9 +21,9 @@
 // One object shared by every thread; none of its operations waits except
 // for the questions Setup asks, Message, which waits for its box, and the
 // configuration windows, which run on the caller's thread until they close.
-// Of those windows Configure, ConfigureProfile, RestyleProgress,
-// ConfigureProperties, ConfigureImages, ConfigureImage and ConfigureRestyle
-// (each in its own file) are built yet: the wizard does nothing.
+// Those windows are Configure, ConfigureProfile, RestyleProgress,
+// ConfigureProperties, ConfigureImages, ConfigureImage, ConfigureRestyle and
+// the restyle wizard's steps, each in its own file.
 #pragma once
 
 #include "platform/abc/TranslatorClass.h"
@@ -122,11 +122,14 @@ public:
     virtual void ConfigureProfile(ZelRestyleClass& caller);
     // `control` 0 with `allControlTypes` 1: the window's every control type.
     void ConfigureRestyle(ZelRestyleClass& caller, platform::Long control, platform::Byte allControlTypes) override;
-    virtual void RestyleWizard(ZelRestyleClass& caller, platform::Long control) {}
-    virtual void RestyleWizardStep2(ZelRestyleClass& caller, platform::Long control) {}
-    virtual void RestyleWizardStep3(ZelRestyleClass& caller, platform::Long control) {}
-    virtual void RestyleWizardStep4(ZelRestyleClass& caller, platform::Long control) {}
-    virtual void RestyleWizardStep1(ZelRestyleClass& caller, platform::Long control) {}
+    // The restyle wizard on one control of the caller's window, on the
+    // caller's thread until the user leaves it; no window of the program
+    // calls it. Each step is a window of its own (RestyleWizardStep1.cpp to 4).
+    virtual void RestyleWizard(ZelRestyleClass& caller, platform::Long control);
+    virtual void RestyleWizardStep2(ZelRestyleClass& caller, platform::Long control);
+    virtual void RestyleWizardStep3(ZelRestyleClass& caller, platform::Long control);
+    virtual void RestyleWizardStep4(ZelRestyleClass& caller, platform::Long control);
+    virtual void RestyleWizardStep1(ZelRestyleClass& caller, platform::Long control);
     // Restyles every open window, with a progress window (RestyleProgress.cpp).
     virtual void RestyleProgress(ZelRestyleClass& caller);
     // MESSAGE's box (StyledMessageBox.h), or the layer's own while
@@ -140,6 +143,7 @@ private:
     friend class StyledMessageBox;
     friend class ProfilesWindow;
     friend class RestyleEditor;
+    friend class ConditionSetNaming;
     std::string translated(std::string_view text) { return TRANSLATOR.TranslateString(text); }
     // The bound data files in the order they are opened.
     std::array<platform::KeyedFile*, 4> dataFiles() const;

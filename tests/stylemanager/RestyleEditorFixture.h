@@ -44,6 +44,54 @@ inline int rowOf(Window& w, std::string_view label, int column, std::string_view
     throw std::runtime_error(std::string(label) + " shows no " + std::string(text));
 }
 
+// The rows a list shows, its columns joined by "|".
+inline std::vector<std::string> shown(Window& w, std::string_view label) {
+    QTableView& list = listOf(w, label);
+    std::vector<std::string> rows;
+    for (int row = 0; row < list.model()->rowCount(); ++row) {
+        if (list.isRowHidden(row)) continue;
+        std::string text;
+        for (int column = 0; column < list.model()->columnCount(); ++column)
+            text += (column ? "|" : "") + list.model()->index(row, column).data().toString().toStdString();
+        rows.push_back(text);
+    }
+    return rows;
+}
+// The condition sets of a group, as the file holds them.
+inline std::vector<SetRow> setsOf(const std::string& group) {
+    ZelStylemanagerClass& m = StyleManager;
+    std::vector<SetRow> rows;
+    clearRecord(*m.CONDITIONSETFILE->record().fields, m.CONDITIONSETFILE->record().buffer);
+    m.CONDITIONSETFILE->set(*m.CONDITIONSETFILEPRIMARYKEY);
+    while (m.CONDITIONSETFILE->next())
+        if (clip(m.CONDITIONSETFILEGROUPNAMEFIELD.text()) == group)
+            rows.push_back({clip(m.CONDITIONSETFILEUSERNAMEFIELD.text()), clip(m.CONDITIONSETFILEPROFILEFIELD.text()),
+                            clip(m.CONDITIONSETFILEPROCEDURENAMEFIELD.text()), group,
+                            clip(m.CONDITIONSETFILECONDITIONALSETFIELD.text()),
+                            static_cast<Long>(m.CONDITIONSETFILECONDITIONALSETIDFIELD.number())});
+    return rows;
+}
+inline std::optional<SetRow> setNamed(const std::string& group, const std::string& name) {
+    for (const SetRow& row : setsOf(group))
+        if (row.name == name) return row;
+    return std::nullopt;
+}
+inline std::optional<PROPERTYSETTINGRecord> stored(Long setId, Long property) {
+    PROPERTYSETTINGRecord setting;
+    if (!StyleManager.LoadGroup(recordRef(setting), setId, restyle::propertyName(property))) return std::nullopt;
+    return setting;
+}
+inline bool storesAnything(Long setId) {
+    ZelStylemanagerClass& m = StyleManager;
+    m.RESTYLEFILECONDITIONALSETID.setNumber(setId);
+    m.RESTYLEFILEPROPERTYFIELD.setText("");
+    m.RESTYLEFILEPARAMETERFIELD.setText("");
+    m.RESTYLEFILE->set(*m.RESTYLEFILEPRIMARYKEY, *m.RESTYLEFILEPRIMARYKEY);
+    return m.RESTYLEFILE->next() && m.RESTYLEFILECONDITIONALSETID.number() == setId;
+}
+inline std::string user() { return upper(clip(StyleManager.USERNAME->view())); }
+inline std::string profile() { return clip(StyleManager.CURRENTPROFILE.view()); }
+
 // The editor opened as a user opens it: F2's connection window, Ctrl+Alt+S's
 // configuration, and its restyle button.
 class EditorOpening : public ProgramFixture {
@@ -75,55 +123,6 @@ protected:
         storeSetting(StyleManager, {.procedure = kProcedure, .group = restyle::controlTypeGroup(CREATE::entry),
                                     .controlType = CREATE::entry, .property = PROP::Text, .value = "x", .enabled = 0});
     }
-
-
-    // The rows a list shows, its columns joined by "|".
-    static std::vector<std::string> shown(Window& w, std::string_view label) {
-        QTableView& list = listOf(w, label);
-        std::vector<std::string> rows;
-        for (int row = 0; row < list.model()->rowCount(); ++row) {
-            if (list.isRowHidden(row)) continue;
-            std::string text;
-            for (int column = 0; column < list.model()->columnCount(); ++column)
-                text += (column ? "|" : "") + list.model()->index(row, column).data().toString().toStdString();
-            rows.push_back(text);
-        }
-        return rows;
-    }
-    // The condition sets of a group, as the file holds them.
-    static std::vector<SetRow> setsOf(const std::string& group) {
-        ZelStylemanagerClass& m = StyleManager;
-        std::vector<SetRow> rows;
-        clearRecord(*m.CONDITIONSETFILE->record().fields, m.CONDITIONSETFILE->record().buffer);
-        m.CONDITIONSETFILE->set(*m.CONDITIONSETFILEPRIMARYKEY);
-        while (m.CONDITIONSETFILE->next())
-            if (clip(m.CONDITIONSETFILEGROUPNAMEFIELD.text()) == group)
-                rows.push_back({clip(m.CONDITIONSETFILEUSERNAMEFIELD.text()), clip(m.CONDITIONSETFILEPROFILEFIELD.text()),
-                                clip(m.CONDITIONSETFILEPROCEDURENAMEFIELD.text()), group,
-                                clip(m.CONDITIONSETFILECONDITIONALSETFIELD.text()),
-                                static_cast<Long>(m.CONDITIONSETFILECONDITIONALSETIDFIELD.number())});
-        return rows;
-    }
-    static std::optional<SetRow> setNamed(const std::string& group, const std::string& name) {
-        for (const SetRow& row : setsOf(group))
-            if (row.name == name) return row;
-        return std::nullopt;
-    }
-    static std::optional<PROPERTYSETTINGRecord> stored(Long setId, Long property) {
-        PROPERTYSETTINGRecord setting;
-        if (!StyleManager.LoadGroup(recordRef(setting), setId, restyle::propertyName(property))) return std::nullopt;
-        return setting;
-    }
-    static bool storesAnything(Long setId) {
-        ZelStylemanagerClass& m = StyleManager;
-        m.RESTYLEFILECONDITIONALSETID.setNumber(setId);
-        m.RESTYLEFILEPROPERTYFIELD.setText("");
-        m.RESTYLEFILEPARAMETERFIELD.setText("");
-        m.RESTYLEFILE->set(*m.RESTYLEFILEPRIMARYKEY, *m.RESTYLEFILEPRIMARYKEY);
-        return m.RESTYLEFILE->next() && m.RESTYLEFILECONDITIONALSETID.number() == setId;
-    }
-    static std::string user() { return upper(clip(StyleManager.USERNAME->view())); }
-    static std::string profile() { return clip(StyleManager.CURRENTPROFILE.view()); }
 
     // "&New", the name typed and Enter (or Esc).
     static void nameNewSet(Window& w, const std::string& name, Long key = KEY::Enter) {
