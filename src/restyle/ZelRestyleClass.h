@@ -45,7 +45,8 @@
 // and starts the tree's thread; RefreshMenuTree gives the running tree its
 // icon and style tables; UpdateMenuTree, at every pass of the frame, starts,
 // keeps or closes it. The classic tree window (InternalMenuTreeWindow.cpp)
-// runs on the tree's thread and starts the frame's items by posting their
+// runs on the tree's thread under the tree windows' title strip
+// (MenuTreeStrip.cpp), which starts the frame's items by posting their
 // Accepted to the frame. Whatever ends the tree gives the frame back the
 // menus the build hid; the frame's object, ending, closes the tree and waits
 // for its thread, which works on the object's queues. The configure-directly
@@ -309,7 +310,7 @@ public:
 
 private:
     friend class ControlPicker;
-    friend class ClassicMenuTree;
+    friend class MenuTreeStrip;
     // A registered control's standard action and disabled state before
     // picking, kept apart from its registration.
     struct Suspended {
