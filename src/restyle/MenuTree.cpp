@@ -351,7 +351,9 @@ void ZelRestyleClass::showMenuTreeStyle(Window& window, Long list, Short number,
         {platform::PROPSTYLE::TextSelected, std::to_string(style.TEXTSELECTED)},
         {platform::PROPSTYLE::BackSelected, std::to_string(style.BACKSELECTED)},
     };
-    for (const auto& [prop, value] : values) window.setIndexedProperty(list, prop, number, value);
+    // A list draws itself anew at each write: only what differs.
+    for (const auto& [prop, value] : values)
+        if (window.indexedProperty(list, prop, number) != value) window.setIndexedProperty(list, prop, number, value);
 }
 
 void ZelRestyleClass::showMenuTreeTables() {

@@ -79,7 +79,6 @@ private:
     Queue<MENUSTRUCTUREQUEUERecord>& tree() { return r_.MENUSTRUCTUREQUEUE; }
     Long width() const { return window_.numberProperty(0, PROP::Width); }
     bool isMenu(Long control) { return strip_.frame().numberProperty(control, PROP::Type) == CREATE::menu; }
-    bool hasIcon(const MenuGroup& g) const { return g.IMAGECONTROLEQUATE != 0; }
 
     // Every menu at any depth; its items the rows one level deeper up to the
     // next row at its own level or above.
@@ -119,13 +118,15 @@ private:
     }
 
     void createHeader(MenuGroup& g, const MENUSTRUCTUREQUEUERecord& node) {
-        const std::string icon = clip(strip_.frame().property(g.CONTROLEQUATE, PROP::Icon));
-        if (!icon.empty()) g.IMAGECONTROLEQUATE = window_.create({.type = CREATE::image, .text = icon});
-        g.REGIONCONTROLEQUATE = window_.create({.type = CREATE::region, .cursor = "~Finger.cur"});
+        // Made in this order, the picture lies over the bar and the region
+        // over both.
         g.PANELCONTROLEQUATE = window_.create({.type = CREATE::panel});
         const Long bar = strip_.disabledOnFrame(g.CONTROLEQUATE) ? kDisabledBarColour : kBarColour;
         window_.setProperty(g.PANELCONTROLEQUATE, PROP::Fill, bar);
         window_.setProperty(g.PANELCONTROLEQUATE, PROP::Color, bar);
+        const std::string icon = clip(strip_.frame().property(g.CONTROLEQUATE, PROP::Icon));
+        if (!icon.empty()) g.IMAGECONTROLEQUATE = window_.create({.type = CREATE::image, .text = icon});
+        g.REGIONCONTROLEQUATE = window_.create({.type = CREATE::region, .cursor = "~Finger.cur"});
         g.STRINGCONTROLEQUATE = window_.create({.type = CREATE::string, .text = headerText(g, node)});
         window_.setProperty(g.STRINGCONTROLEQUATE, PROP::Trn, 1);
         window_.setProperty(g.STRINGCONTROLEQUATE, PROP::FontSize, r_.MENUTREEITEMHEIGHT);
@@ -138,7 +139,7 @@ private:
                              g.STRINGCONTROLEQUATE, g.BUTTONCONTROLEQUATE})
             if (control != 0) window_.setProperty(control, PROP::Hide, 0);
         g.stringHeight = window_.numberProperty(g.STRINGCONTROLEQUATE, PROP::Height);
-        g.HEIGHT = static_cast<Short>(g.stringHeight + (hasIcon(g) ? 14 : 4));
+        g.HEIGHT = static_cast<Short>(g.stringHeight + 4 + iconDrop(g));
     }
 
     void createList(MenuGroup& g) {
@@ -207,20 +208,25 @@ private:
         SYSTEM(PROP::DeferMove, "0");
     }
 
+    // The header's height counts from the top of the menu's picture, which
+    // stands above the bar.
+    static Long iconDrop(const MenuGroup& g) { return g.IMAGECONTROLEQUATE != 0 ? kIconDrop : 0; }
+    static Long barHeight(const MenuGroup& g) { return g.HEIGHT - iconDrop(g); }
+
     static Long nextTop(const MenuGroup& g) {
-        if (g.COLLAPSED) return g.YPOS + g.HEIGHT + kGap;
+        if (g.COLLAPSED) return g.YPOS - iconDrop(g) + g.HEIGHT + kGap;
         return g.YPOS + g.stringHeight + 5 + g.LISTBOXHEIGHT + kGap;
     }
 
     void place(MenuGroup& g, Long y, Long w) {
-        if (hasIcon(g)) {
+        if (g.IMAGECONTROLEQUATE != 0) {
             window_.setPosition(g.IMAGECONTROLEQUATE, 1, y, {}, {});
             placeIcon(g);
-            y += kIconDrop;
         }
+        y += iconDrop(g);
         g.YPOS = static_cast<Short>(y);
-        window_.setPosition(g.REGIONCONTROLEQUATE, 0, y, w - 5, g.HEIGHT);
-        window_.setPosition(g.PANELCONTROLEQUATE, 0, y, w - 5, g.HEIGHT);
+        window_.setPosition(g.REGIONCONTROLEQUATE, 0, y, w - 5, barHeight(g));
+        window_.setPosition(g.PANELCONTROLEQUATE, 0, y, w - 5, barHeight(g));
         window_.setPosition(g.STRINGCONTROLEQUATE, 25, y + 3, w - 30, {});
         window_.setPosition(g.BUTTONCONTROLEQUATE, w - 17, y + 2, 10, 10);
         const Long x = g.COLLAPSED ? kOutOfSight : 0;
@@ -360,10 +366,12 @@ private:
             style.FONTSTYLE += kUnderlined;
             r_.showMenuTreeStyle(window_, g.LISTCONTROLEQUATE, kHoverStyle, style);
         }
+        // A list repaints at every write of its selection: only those with one.
         for (MenuGroup& other : groups_) {
             if (&other == &g) continue;
             other.MOUSEMOVEROW = 0;
-            window_.setProperty(other.LISTCONTROLEQUATE, PROP::Selected, 0);
+            if (window_.numberProperty(other.LISTCONTROLEQUATE, PROP::Selected) != 0)
+                window_.setProperty(other.LISTCONTROLEQUATE, PROP::Selected, 0);
         }
     }
 

@@ -457,13 +457,13 @@ WindowSpec tallFrameSpec() {
 // A group as the pane shows it.
 struct PaneGroup {
     std::string header;
-    Long top, headerHeight;
+    Long top, barHeight;
     std::vector<std::tuple<std::string, Short, Short>> items;  // text, icon, style
     std::array<Long, 4> list, box;  // x, y, width, height
     Long barColour;
     bool operator==(const PaneGroup&) const = default;
     friend void PrintTo(const PaneGroup& g, std::ostream* out) {
-        *out << '{' << g.header << ", top " << g.top << ", height " << g.headerHeight << ", list";
+        *out << '{' << g.header << ", top " << g.top << ", bar height " << g.barHeight << ", list";
         for (Long v : g.list) *out << ' ' << v;
         *out << ", box";
         for (Long v : g.box) *out << ' ' << v;
@@ -517,7 +517,7 @@ protected:
         for (std::size_t k = 0; k < strings.size(); ++k) {
             PaneGroup g{.header = pane.property(strings[k], PROP::Text),
                         .top = pane.numberProperty(panels[k], PROP::Ypos),
-                        .headerHeight = pane.numberProperty(panels[k], PROP::Height),
+                        .barHeight = pane.numberProperty(panels[k], PROP::Height),
                         .list = placeOf(pane, lists[k]),
                         .box = placeOf(pane, boxes[k]),
                         .barColour = pane.numberProperty(panels[k], PROP::Fill)};
@@ -547,10 +547,11 @@ TEST_F(TaskPaneTest, EachMenuAtAnyDepthIsAGroupOfTheItemsOneLevelBelowIt) {
     const std::vector<PaneGroup> shown = groups(pane);
     ASSERT_EQ(shown.size(), 3u);
     const std::string line(12, '-');
-    // The first group's icon puts it 10 lower; a header's string is 9 high
-    // here, the pane 90 wide; items drawn as the pane draws share its style 1.
+    // The first group's picture stands 10 above its bar; a header's string is
+    // 9 high here, its bar 13, the pane 90 wide; items drawn as the pane draws
+    // share its style 1.
     const std::vector<PaneGroup> expected = {
-        {"Tabloom", 25, 23, {{"Open", 4, 1}, {line, 1, 1}, {"Locked", 1, 3}, {"Quit", 1, 4}},
+        {"Tabloom", 25, 13, {{"Open", 4, 1}, {line, 1, 1}, {"Locked", 1, 3}, {"Quit", 1, 4}},
          {1, 39, 83, 46}, {0, 25, 85, 63}, kBar},
         {"\xBB Sub", 93, 13, {{"Deep", 1, 1}}, {1, 107, 83, 16}, {0, 93, 85, 33}, kBar},
         {"Off", 131, 13, {{"Nothing", 1, 1}}, {1, 145, 83, 16}, {0, 131, 85, 33}, kDisabledBar},
@@ -569,7 +570,7 @@ TEST_F(TaskPaneTest, AHeaderClickClosesItsGroupAndMovesTheOthersUpAndAnotherClic
     std::vector<PaneGroup> closed = groups(pane);
     EXPECT_EQ(closed[0].list[0], -999) << "out of sight";
     EXPECT_EQ(closed[0].box[0], -1000);
-    EXPECT_EQ(closed[1].top, 25 + 23 + 8) << "8 below the closed group's header";
+    EXPECT_EQ(closed[1].top, 25 + 13 + 8) << "8 below the closed group's header";
     EXPECT_EQ(closed[2].top - closed[1].top, opened[2].top - opened[1].top);
     EXPECT_EQ(pane.property(headerButton(pane, 0), PROP::Icon), "~ZelUp.ico");
     EXPECT_LT(node("?MainMenu")->LEVEL, 0);
