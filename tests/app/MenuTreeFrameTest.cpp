@@ -131,10 +131,7 @@ TEST_F(MenuTreeFrameTest, ThePaneStartsTheItemClickedAndADisabledOneNothing) {
     while (list != 0 && tree().numberProperty(list, PROP::Type) != CREATE::list) list = tree().nextField(list);
     ASSERT_NE(list, 0);
     drive::chooseRow(tree(), list, 1);
-    Window* connection = drive::waitForWindow(kConnectionTitle);
-    ASSERT_NE(connection, nullptr) << "Choose ODBC connection  F2";
-    drive::closeByCloseBox(*connection);
-    drive::settle();
+    ASSERT_NE(drive::waitForWindow(kConnectionTitle), nullptr) << "Choose ODBC connection  F2";
 
     frame.setProperty(frame.equate("?TABLOOMBROWSEODBCCONNECTION"), PROP::Disable, 1);
     const std::size_t windowsBefore = Window::openWindows().size();
