@@ -9,6 +9,7 @@
 #include "restyle/ZelRestyleClass.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -298,34 +299,30 @@ void ZelRestyleClass::RefreshMenuTree() {
 void ZelRestyleClass::addFixedMenuTreeStyles() {
     MENUSTRUCTUREFONTQUEUE.free();
     MENUSTRUCTUREFONTQUEUERecord& style = MENUSTRUCTUREFONTQUEUE.rec;
-    if (ENABLEMENUTREE == kPaneLook) {
-        for (Long fontStyle : kPaneStyles) {
-            style = paneStyle(fontStyle);
-            style.FONTNUMBER = static_cast<Short>(MENUSTRUCTUREFONTQUEUE.records() + 1);
-            MENUSTRUCTUREFONTQUEUE.add();
-        }
+    if (ENABLEMENUTREE != kPaneLook) {
+        style = fixedMenuTreeStyle(0, {kDisabledText, kDisabledBackground, kDisabledBackground, kDisabledText});
+        style.FONTNUMBER = kDisabledStyle;
+        MENUSTRUCTUREFONTQUEUE.add();
         return;
     }
-    style = {};
-    style.FONTNUMBER = kDisabledStyle;
-    style.FONTNAME = clip(MENUTREEFONT.view());
-    style.FONTSIZE = MENUTREEITEMHEIGHT;
-    style.TEXTCOLOR = kDisabledText;
-    style.BACKCOLOR = kDisabledBackground;
-    style.TEXTSELECTED = kDisabledBackground;
-    style.BACKSELECTED = kDisabledText;
-    MENUSTRUCTUREFONTQUEUE.add();
+    for (Long fontStyle : kPaneStyles) {
+        style = fixedMenuTreeStyle(fontStyle, {MENUTREEITEMCOLOR, MENUTREEITEMBACKGROUNDCOLOR,
+                                               MENUTREEITEMSELECTEDCOLOR, MENUTREEITEMSELECTEDBACKGROUND});
+        style.FONTNUMBER = static_cast<Short>(MENUSTRUCTUREFONTQUEUE.records() + 1);
+        MENUSTRUCTUREFONTQUEUE.add();
+    }
 }
 
-MENUSTRUCTUREFONTQUEUERecord ZelRestyleClass::paneStyle(Long fontStyle) const {
+// The tree's typeface and size, in that style and those four colours.
+MENUSTRUCTUREFONTQUEUERecord ZelRestyleClass::fixedMenuTreeStyle(Long fontStyle, std::array<Long, 4> colours) const {
     MENUSTRUCTUREFONTQUEUERecord style{};
     style.FONTNAME = clip(MENUTREEFONT.view());
     style.FONTSIZE = MENUTREEITEMHEIGHT;
     style.FONTSTYLE = fontStyle;
-    style.TEXTCOLOR = MENUTREEITEMCOLOR;
-    style.BACKCOLOR = MENUTREEITEMBACKGROUNDCOLOR;
-    style.TEXTSELECTED = MENUTREEITEMSELECTEDCOLOR;
-    style.BACKSELECTED = MENUTREEITEMSELECTEDBACKGROUND;
+    style.TEXTCOLOR = colours[0];
+    style.BACKCOLOR = colours[1];
+    style.TEXTSELECTED = colours[2];
+    style.BACKSELECTED = colours[3];
     return style;
 }
 

@@ -160,7 +160,8 @@ private:
     }
 
     // Every item's icon and style from its control's row of the tree, as
-    // the tables stand now.
+    // the tables stand now; the row under the pointer stays underlined
+    // while it can be started.
     void refreshItems(MenuGroup& g) {
         Queue<MENUITEMSQUEUERecord>& items = *g.MENUITEMSQUEUE;
         for (std::size_t row = 1; row <= items.records(); ++row) {
@@ -168,7 +169,8 @@ private:
             tree().rec.CONTROLEQUATE = items.rec.CONTROLEQUATE;
             const bool found = tree().get({{"CONTROLEQUATE"}});
             items.rec.ICON = found && tree().rec.ICON != 0 ? tree().rec.ICON : 1;
-            items.rec.STYLE = restingStyle(items.rec.CONTROLEQUATE);
+            const bool hovered = items.rec.STYLE == kHoverStyle && !strip_.disabledOnFrame(items.rec.CONTROLEQUATE);
+            items.rec.STYLE = hovered ? kHoverStyle : restingStyle(items.rec.CONTROLEQUATE);
             items.put();
         }
     }

@@ -73,6 +73,7 @@
 #include "restyle/ZelRestyleBaseClass.h"
 #include "platform/ui/Region.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -346,7 +347,9 @@ private:
     // The font and colours the control's rows draw with.
     MENUSTRUCTUREFONTQUEUERecord menuTreeStyleOf(platform::Long control) const;
     void addFixedMenuTreeStyles();
-    MENUSTRUCTUREFONTQUEUERecord paneStyle(platform::Long fontStyle) const;
+    // Text, background, selected text, selected background.
+    MENUSTRUCTUREFONTQUEUERecord fixedMenuTreeStyle(platform::Long fontStyle,
+                                                    std::array<platform::Long, 4> colours) const;
     static void showMenuTreeStyle(platform::Window& window, platform::Long list, platform::Short number,
                                   const MENUSTRUCTUREFONTQUEUERecord& style);
     struct MenuTreeIcon {
