@@ -5,6 +5,7 @@
 
 #include "restyle/P47_XPMENUTREEWINDOW.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <tuple>
@@ -614,6 +615,26 @@ TEST_F(TaskPaneTest, TheRowUnderThePointerIsUnderlinedAndSelectedADisabledOneTip
     tick(pane);
     EXPECT_EQ(styleOf(pane, 0, 2), 1) << "a separator gets nothing";
     EXPECT_EQ(pane.property(main, PROP::Tip), "Locked is DISABLED");
+    EXPECT_EQ(std::ranges::count(frame().events, EVENT::Accepted), 0) << "hovering started nothing";
+}
+
+TEST_F(TaskPaneTest, ThePanesStylesAreItsOwnColoursAndAControlsColoursItLacksAreThePanes) {
+    openPane();
+    std::vector<Style> styles;
+    const auto& table = restyle().MENUSTRUCTUREFONTQUEUE;
+    for (std::size_t row = 1; row <= table.records(); ++row) {
+        const auto& s = table.at(row);
+        styles.push_back({s.FONTNUMBER, clip(s.FONTNAME.view()), s.FONTSIZE, s.TEXTCOLOR, s.BACKCOLOR, s.TEXTSELECTED,
+                          s.BACKSELECTED});
+        EXPECT_EQ(s.FONTSTYLE, (std::array<Long, 4>{0, 0x2000, 0x1000, 0}[row - 1])) << row;
+    }
+    const std::vector<Style> expected = {
+        {1, "MS Sans Serif", 8, kItemColour, kItemBackground, kItemColour, kItemBackground},
+        {2, "MS Sans Serif", 8, kItemColour, kItemBackground, kItemColour, kItemBackground},
+        {3, "MS Sans Serif", 8, kItemColour, kItemBackground, kItemColour, kItemBackground},
+        {4, "MS Sans Serif", 8, 255, kItemBackground, 255, kItemBackground},
+    };
+    EXPECT_EQ(styles, expected) << "a selected text the control lacks is its text colour";
 }
 
 TEST_F(TaskPaneTest, ARefreshShowsAnItemDisabledMeanwhileAndIconsShowFromTheStart) {
