@@ -94,6 +94,17 @@ protected:
         return nullptr;
     }
 
+    std::vector<Style> styleTable() {
+        std::vector<Style> styles;
+        const auto& table = restyle().MENUSTRUCTUREFONTQUEUE;
+        for (std::size_t row = 1; row <= table.records(); ++row) {
+            const auto& s = table.at(row);
+            styles.push_back({s.FONTNUMBER, clip(s.FONTNAME.view()), s.FONTSIZE, s.TEXTCOLOR, s.BACKCOLOR,
+                              s.TEXTSELECTED, s.BACKSELECTED});
+        }
+        return styles;
+    }
+
     void close() {
         frame_.reset();
         drive::settle();
@@ -278,13 +289,7 @@ TEST_F(MenuTreeTest, IconsAndStylesShareRowsNumberedFromTheFixedOnes) {
         EXPECT_EQ(node(n.label)->ICON, n.icon) << n.label;
         EXPECT_EQ(node(n.label)->STYLE, n.style) << n.label;
     }
-    std::vector<Style> styles;
-    const auto& table = restyle().MENUSTRUCTUREFONTQUEUE;
-    for (std::size_t row = 1; row <= table.records(); ++row) {
-        const auto& s = table.at(row);
-        styles.push_back({s.FONTNUMBER, clip(s.FONTNAME.view()), s.FONTSIZE, s.TEXTCOLOR, s.BACKCOLOR, s.TEXTSELECTED,
-                          s.BACKSELECTED});
-    }
+    const std::vector<Style> styles = styleTable();
     const std::vector<Style> expectedStyles = {
         {1, "MS Sans Serif", 8, 0xC0C0C0, 0x808080, 0x808080, 0xC0C0C0},
         {2, "MS Sans Serif", 8, -1, -1, -1, -1},
@@ -620,14 +625,11 @@ TEST_F(TaskPaneTest, TheRowUnderThePointerIsUnderlinedAndSelectedADisabledOneTip
 
 TEST_F(TaskPaneTest, ThePanesStylesAreItsOwnColoursAndAControlsColoursItLacksAreThePanes) {
     openPane();
-    std::vector<Style> styles;
-    const auto& table = restyle().MENUSTRUCTUREFONTQUEUE;
-    for (std::size_t row = 1; row <= table.records(); ++row) {
-        const auto& s = table.at(row);
-        styles.push_back({s.FONTNUMBER, clip(s.FONTNAME.view()), s.FONTSIZE, s.TEXTCOLOR, s.BACKCOLOR, s.TEXTSELECTED,
-                          s.BACKSELECTED});
-        EXPECT_EQ(s.FONTSTYLE, (std::array<Long, 4>{0, 0x2000, 0x1000, 0}[row - 1])) << row;
-    }
+    const std::vector<Style> styles = styleTable();
+    std::vector<Long> fontStyles;
+    for (std::size_t row = 1; row <= restyle().MENUSTRUCTUREFONTQUEUE.records(); ++row)
+        fontStyles.push_back(restyle().MENUSTRUCTUREFONTQUEUE.at(row).FONTSTYLE);
+    EXPECT_EQ(fontStyles, (std::vector<Long>{0, 0x2000, 0x1000, 0})) << "plain, under the pointer, disabled";
     const std::vector<Style> expected = {
         {1, "MS Sans Serif", 8, kItemColour, kItemBackground, kItemColour, kItemBackground},
         {2, "MS Sans Serif", 8, kItemColour, kItemBackground, kItemColour, kItemBackground},
