@@ -845,27 +845,46 @@ void renderConfigurationWindows(Window& configure, const std::string& folder) {
     }
 }
 
-// The frame's "Custom menu look": the classic tree, for the next run.
-void storeClassicTree() {
-    std::string look = "2";
-    look.resize(512, ' ');
+// The frame's "Custom menu look" for the next run: 1 the task pane, 2 the
+// classic tree.
+void storeMenuLook(char look) {
+    std::string value(1, look);
+    value.resize(512, ' ');
     storeSetting(StyleManager, {.group = restyle::controlTypeGroup(CREATE::application),
-                                .controlType = CREATE::application, .property = -10, .value = look});
+                                .controlType = CREATE::application, .property = -10, .value = value});
 }
 
-// The program's next run: its menu in the tree docked left.
-void renderClassicTree(const std::string& folder) {
+Window* menuTreeWindow() {
+    for (Window* w : Window::openWindows())
+        if (w->spec().label == "P28$INTERNALMENUTREEWINDOW" || w->spec().label == "P47$XPMENUTREEWINDOW") return w;
+    return nullptr;
+}
+
+// The task pane with its second group closed.
+void closeSecondGroup(Window& pane) {
+    int buttons = 0;
+    for (Long n : pane.controlNumbers())
+        if (n > pane.equate("?RESIZEMENUTREE") && pane.numberProperty(n, PROP::Type) == CREATE::button &&
+            ++buttons == 2)
+            return drive::click(pane, n);
+}
+
+// The program's next run: its menu in the tree docked left, as `arrange`
+// leaves the tree before the picture.
+void renderMenuTree(const std::string& folder, const char* picture, const std::function<void(Window&)>& arrange) {
     startProgram(programModules(), ProgramBody);
     if (Window* splash = drive::waitForWindow("Tabloom splash")) drive::click(*splash, "?CloseButton");
     Window* frame = drive::waitForWindow("Tabloom version 1.05");
-    if (!frame) {
-        std::fprintf(stderr, "the frame with the tree menu did not open\n");
-        ++failures;
-        return;
-    }
     drive::settle();
-    render("Tabloom version 1.05", folder, "tree-menu-classic.png");
-    drive::closeByCloseBox(*frame);
+    Window* tree = menuTreeWindow();
+    if (!frame || !tree) {
+        std::fprintf(stderr, "the frame with the tree menu did not open for %s\n", picture);
+        ++failures;
+    } else {
+        arrange(*tree);
+        render("Tabloom version 1.05", folder, picture);
+    }
+    if (frame) drive::closeByCloseBox(*frame);
     Scheduler::instance().pumpUntil(programEnded);
     finishProgram();
 }
@@ -961,10 +980,12 @@ int main(int argc, char** argv) {
     renderDressedWindow(folder);
     renderMerlinSpeaking(folder);
 
-    storeClassicTree();
+    storeMenuLook('2');
     drive::chooseMenu(*frame, "?EXIT");
     Scheduler::instance().pumpUntil(programEnded);
     finishProgram();
-    renderClassicTree(folder);
+    // The classic tree's run stores the pane's look for the run after it.
+    renderMenuTree(folder, "tree-menu-classic.png", [](Window&) { storeMenuLook('1'); });
+    renderMenuTree(folder, "tree-menu-pane.png", closeSecondGroup);
     return failures == 0 ? 0 : 1;
 }

@@ -9,6 +9,7 @@
 #include "restyle/ZelRestyleClass.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -30,6 +31,9 @@ constexpr Byte kNotInTree = 0, kMovedToTree = 1, kHiddenEverywhere = 2;
 constexpr Byte kShownAtFirst = 10;
 constexpr Short kDefaultIcon = 1;
 constexpr Short kDisabledStyle = 1;
+constexpr Byte kPaneLook = 1;
+// The pane's fixed styles: a row, the row under the pointer, a disabled row.
+constexpr Long kPaneStyles[] = {0, 0x2000, 0x1000};
 constexpr Long kMostChildren = 255;
 constexpr std::size_t kMostTextLength = 255;
 constexpr Byte kDefaultSize = 8;
@@ -75,17 +79,16 @@ std::string menuText(std::string_view text) {
 // A colour never written reads empty: no colour.
 Long colourOf(const std::string& value) { return value.empty() ? -1 : longOf(value); }
 
-// The window of groups is not there: its look is the classic tree's.
-Byte lookOf(std::string_view styleText) {
-    const Long look = numberIn(styleText, 1, 1, 0);
-    return static_cast<Byte>(look == 1 ? 2 : look);
-}
+Byte lookOf(std::string_view styleText) { return static_cast<Byte>(numberIn(styleText, 1, 1, 0)); }
 
 // The thread's parameters: the style text and the object's address in decimal.
 void MenuTreeThreadStart(const std::string& styleText, const std::string& objectAddress) {
     auto* object = reinterpret_cast<ZelRestyleClass*>(static_cast<std::uintptr_t>(std::stoull(objectAddress)));
-    // The window of groups is not there: every look opens the classic tree.
-    object->InternalMenuTreeWindow(styleText);
+    if (styleText.starts_with('1')) {
+        object->XPMenuTreeWindow(styleText);
+    } else {
+        object->InternalMenuTreeWindow(styleText);
+    }
 }
 
 }  // namespace
@@ -277,17 +280,7 @@ void ZelRestyleClass::resetMenuTreeIcons() {
 void ZelRestyleClass::RefreshMenuTree() {
     if (MENUTREETHREAD == 0) return;
     resetMenuTreeIcons();
-    MENUSTRUCTUREFONTQUEUE.free();
-    MENUSTRUCTUREFONTQUEUERecord& disabled = MENUSTRUCTUREFONTQUEUE.rec;
-    disabled = {};
-    disabled.FONTNUMBER = kDisabledStyle;
-    disabled.FONTNAME = clip(MENUTREEFONT.view());
-    disabled.FONTSIZE = MENUTREEITEMHEIGHT;
-    disabled.TEXTCOLOR = kDisabledText;
-    disabled.BACKCOLOR = kDisabledBackground;
-    disabled.TEXTSELECTED = kDisabledBackground;
-    disabled.BACKSELECTED = kDisabledText;
-    MENUSTRUCTUREFONTQUEUE.add();
+    addFixedMenuTreeStyles();
     platform::SYSTEM(PROP::LazyDisplay, "1");
     for (std::size_t row = 1; row <= MENUSTRUCTUREQUEUE.records(); ++row) {
         MENUSTRUCTUREQUEUE.get(row);
@@ -297,15 +290,67 @@ void ZelRestyleClass::RefreshMenuTree() {
         MENUSTRUCTUREQUEUE.put();
     }
     if (MENUTREELIST != 0 && MENUTREEWINDOW) showMenuTreeTables();
+    if (ENABLEMENUTREE == kPaneLook) platform::POST(restyle::kMenuTreeTablesChanged, 0, MENUTREETHREAD);
     platform::SYSTEM(PROP::LazyDisplay, "0");
 }
 
-// An icon the layer can show: one of its drawings or a file.
-std::string ZelRestyleClass::shownMenuTreeIcon(Long control) {
-    const std::string icon = clip(PROCEDUREWINDOW->property(control, PROP::Icon));
+// The pane's three styles in its own colours, or the classic tree's
+// disabled style.
+void ZelRestyleClass::addFixedMenuTreeStyles() {
+    MENUSTRUCTUREFONTQUEUE.free();
+    MENUSTRUCTUREFONTQUEUERecord& style = MENUSTRUCTUREFONTQUEUE.rec;
+    if (ENABLEMENUTREE != kPaneLook) {
+        style = fixedMenuTreeStyle(0, {kDisabledText, kDisabledBackground, kDisabledBackground, kDisabledText});
+        style.FONTNUMBER = kDisabledStyle;
+        MENUSTRUCTUREFONTQUEUE.add();
+        return;
+    }
+    for (Long fontStyle : kPaneStyles) {
+        style = fixedMenuTreeStyle(fontStyle, {MENUTREEITEMCOLOR, MENUTREEITEMBACKGROUNDCOLOR,
+                                               MENUTREEITEMSELECTEDCOLOR, MENUTREEITEMSELECTEDBACKGROUND});
+        style.FONTNUMBER = static_cast<Short>(MENUSTRUCTUREFONTQUEUE.records() + 1);
+        MENUSTRUCTUREFONTQUEUE.add();
+    }
+}
+
+// The tree's typeface and size, in that style and those four colours.
+MENUSTRUCTUREFONTQUEUERecord ZelRestyleClass::fixedMenuTreeStyle(Long fontStyle, std::array<Long, 4> colours) const {
+    MENUSTRUCTUREFONTQUEUERecord style{};
+    style.FONTNAME = clip(MENUTREEFONT.view());
+    style.FONTSIZE = MENUTREEITEMHEIGHT;
+    style.FONTSTYLE = fontStyle;
+    style.TEXTCOLOR = colours[0];
+    style.BACKCOLOR = colours[1];
+    style.TEXTSELECTED = colours[2];
+    style.BACKSELECTED = colours[3];
+    return style;
+}
+
+// The control's icon, and whether the tree's lists show it as it is: one of
+// the layer's drawings or a file.
+ZelRestyleClass::MenuTreeIcon ZelRestyleClass::menuTreeIconOf(Long control) const {
+    std::string icon = clip(PROCEDUREWINDOW->property(control, PROP::Icon));
     std::error_code error;
     const bool shown = icon.starts_with('~') || (!icon.empty() && std::filesystem::is_regular_file(icon, error));
-    return shown ? icon : clip(MENUTREEDEFAULTICON.view());
+    return {std::move(icon), shown};
+}
+
+// The style's font and colours on the list's style `number`.
+void ZelRestyleClass::showMenuTreeStyle(Window& window, Long list, Short number,
+                                        const MENUSTRUCTUREFONTQUEUERecord& style) {
+    const std::pair<Long, std::string> values[] = {
+        {platform::PROPSTYLE::FontName, clip(style.FONTNAME.view())},
+        {platform::PROPSTYLE::FontSize, std::to_string(style.FONTSIZE < 1 ? 10 : style.FONTSIZE)},
+        {platform::PROPSTYLE::FontStyle, std::to_string(style.FONTSTYLE)},
+        {platform::PROPSTYLE::CharSet, std::to_string(style.FONTCHARSET)},
+        {platform::PROPSTYLE::TextColor, std::to_string(style.TEXTCOLOR)},
+        {platform::PROPSTYLE::BackColor, std::to_string(style.BACKCOLOR)},
+        {platform::PROPSTYLE::TextSelected, std::to_string(style.TEXTSELECTED)},
+        {platform::PROPSTYLE::BackSelected, std::to_string(style.BACKSELECTED)},
+    };
+    // A list draws itself anew at each write: only what differs.
+    for (const auto& [prop, value] : values)
+        if (window.indexedProperty(list, prop, number) != value) window.setIndexedProperty(list, prop, number, value);
 }
 
 void ZelRestyleClass::showMenuTreeTables() {
@@ -313,8 +358,10 @@ void ZelRestyleClass::showMenuTreeTables() {
     tree.setProperty(MENUTREELIST, PROP::LineHeight, MENUTREEITEMHEIGHT + 2);
     for (std::size_t row = 1; row <= MENUSTRUCTUREICONQUEUE.records(); ++row) {
         const MENUSTRUCTUREICONQUEUERecord& icon = MENUSTRUCTUREICONQUEUE.at(row);
-        if (icon.ICONNUMBER >= 1)
-            tree.setIndexedProperty(MENUTREELIST, PROP::IconList, icon.ICONNUMBER, shownMenuTreeIcon(icon.CONTROLEQUATE));
+        if (icon.ICONNUMBER < 1) continue;
+        const MenuTreeIcon shown = menuTreeIconOf(icon.CONTROLEQUATE);
+        tree.setIndexedProperty(MENUTREELIST, PROP::IconList, icon.ICONNUMBER,
+                                shown.asIs ? shown.name : clip(MENUTREEDEFAULTICON.view()));
     }
 }
 
@@ -332,10 +379,22 @@ Short ZelRestyleClass::menuTreeIcon(Long control) {
 
 // The style the control draws with; rows are shared whatever their charset.
 Short ZelRestyleClass::menuTreeStyle(Long control) {
-    const Window& w = *PROCEDUREWINDOW;
-    if (w.numberProperty(control, PROP::Disable) != 0) return kDisabledStyle;
+    if (PROCEDUREWINDOW->numberProperty(control, PROP::Disable) != 0) return kDisabledStyle;
     MENUSTRUCTUREFONTQUEUERecord& style = MENUSTRUCTUREFONTQUEUE.rec;
-    style = {};
+    style = menuTreeStyleOf(control);
+    if (MENUSTRUCTUREFONTQUEUE.get({{"FONTNAME"}, {"FONTSIZE"}, {"FONTSTYLE"}, {"TEXTCOLOR"}, {"BACKCOLOR"},
+                                    {"TEXTSELECTED"}, {"BACKSELECTED"}}))
+        return MENUSTRUCTUREFONTQUEUE.rec.FONTNUMBER;
+    style.FONTNUMBER = static_cast<Short>(MENUSTRUCTUREFONTQUEUE.records() + 1);
+    style.CONTROLEQUATE = control;
+    MENUSTRUCTUREFONTQUEUE.add();
+    return style.FONTNUMBER;
+}
+
+// The control's font and colours; in the pane a colour it lacks is the pane's.
+MENUSTRUCTUREFONTQUEUERecord ZelRestyleClass::menuTreeStyleOf(Long control) const {
+    const Window& w = *PROCEDUREWINDOW;
+    MENUSTRUCTUREFONTQUEUERecord style{};
     const std::string typeface = clip(MENUTREEFONT.view());
     style.FONTNAME = typeface.empty() ? w.property(control, PROP::FontName) : typeface;
     style.FONTSIZE = static_cast<Byte>(MENUTREEITEMHEIGHT != 0 ? MENUTREEITEMHEIGHT
@@ -346,13 +405,14 @@ Short ZelRestyleClass::menuTreeStyle(Long control) {
     style.BACKCOLOR = colourOf(w.indexedProperty(control, PROP::Color, 1));
     style.TEXTSELECTED = colourOf(w.indexedProperty(control, PROP::Color, 2));
     style.BACKSELECTED = colourOf(w.indexedProperty(control, PROP::Color, 3));
-    if (MENUSTRUCTUREFONTQUEUE.get({{"FONTNAME"}, {"FONTSIZE"}, {"FONTSTYLE"}, {"TEXTCOLOR"}, {"BACKCOLOR"},
-                                    {"TEXTSELECTED"}, {"BACKSELECTED"}}))
-        return MENUSTRUCTUREFONTQUEUE.rec.FONTNUMBER;
-    style.FONTNUMBER = static_cast<Short>(MENUSTRUCTUREFONTQUEUE.records() + 1);
-    style.CONTROLEQUATE = control;
-    MENUSTRUCTUREFONTQUEUE.add();
-    return style.FONTNUMBER;
+    if (ENABLEMENUTREE == kPaneLook) {
+        const auto either = [](Long colour, Long fallback) { return colour == -1 ? fallback : colour; };
+        style.TEXTSELECTED = either(style.TEXTSELECTED, either(style.TEXTCOLOR, MENUTREEITEMSELECTEDCOLOR));
+        style.BACKSELECTED = either(style.BACKSELECTED, either(style.BACKCOLOR, MENUTREEITEMSELECTEDBACKGROUND));
+        style.TEXTCOLOR = either(style.TEXTCOLOR, MENUTREEITEMCOLOR);
+        style.BACKCOLOR = either(style.BACKCOLOR, MENUTREEITEMBACKGROUNDCOLOR);
+    }
+    return style;
 }
 
 Byte ZelRestyleClass::SetMenuTreeItemState(Long control, Byte expand, Byte toggle) {

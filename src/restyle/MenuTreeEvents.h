@@ -11,5 +11,7 @@ inline constexpr platform::Long kCloseMenuTree = 0x501;
 inline constexpr platform::Long kMenuTreeNotification = 0x502;
 inline constexpr platform::Long kRestoreMenuTree = kMenuTreeNotification;
 inline constexpr platform::Long kMinimizeMenuTree = kMenuTreeNotification + 1;
+// The icon and style tables changed: the pane shows them anew.
+inline constexpr platform::Long kMenuTreeTablesChanged = 0x505;
 
 }  // namespace restyle

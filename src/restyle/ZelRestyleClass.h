@@ -45,7 +45,9 @@
 // and starts the tree's thread; RefreshMenuTree gives the running tree its
 // icon and style tables; UpdateMenuTree, at every pass of the frame, starts,
 // keeps or closes it. The classic tree window (InternalMenuTreeWindow.cpp)
-// runs on the tree's thread and starts the frame's items by posting their
+// and the task pane of look 1 (XPMenuTreeWindow.cpp), which shows each menu
+// as a group that opens and closes, run on the tree's thread under one title strip
+// (MenuTreeStrip.cpp), which starts the frame's items by posting their
 // Accepted to the frame. Whatever ends the tree gives the frame back the
 // menus the build hid; the frame's object, ending, closes the tree and waits
 // for its thread, which works on the object's queues. The configure-directly
@@ -71,6 +73,7 @@
 #include "restyle/ZelRestyleBaseClass.h"
 #include "platform/ui/Region.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -213,6 +216,9 @@ public:
     // The classic tree window, on the tree's thread, until 501h or its close
     // button ends it.
     virtual void InternalMenuTreeWindow(const std::string& styleText);
+    // The task pane (look 1), on the tree's thread, until 501h or its close
+    // button ends it.
+    virtual void XPMenuTreeWindow(const std::string& styleText);
     // One line of text at the pointer on the calling thread, until a click
     // or CloseMenuItemWindow.
     virtual void ShowMenuItemWindow(const std::string& text);
@@ -309,7 +315,8 @@ public:
 
 private:
     friend class ControlPicker;
-    friend class ClassicMenuTree;
+    friend class MenuTreeStrip;
+    friend class TaskPaneMenuTree;
     // A registered control's standard action and disabled state before
     // picking, kept apart from its registration.
     struct Suspended {
@@ -337,6 +344,19 @@ private:
     void refreshMenuTreeNode();
     platform::Short menuTreeIcon(platform::Long control);
     platform::Short menuTreeStyle(platform::Long control);
+    // The font and colours the control's rows draw with.
+    MENUSTRUCTUREFONTQUEUERecord menuTreeStyleOf(platform::Long control) const;
+    void addFixedMenuTreeStyles();
+    // Text, background, selected text, selected background.
+    MENUSTRUCTUREFONTQUEUERecord fixedMenuTreeStyle(platform::Long fontStyle,
+                                                    std::array<platform::Long, 4> colours) const;
+    static void showMenuTreeStyle(platform::Window& window, platform::Long list, platform::Short number,
+                                  const MENUSTRUCTUREFONTQUEUERecord& style);
+    struct MenuTreeIcon {
+        std::string name;
+        bool asIs;  // a drawing of the layer's or a file
+    };
+    MenuTreeIcon menuTreeIconOf(platform::Long control) const;
     // The classic window's list gets the tables (RefreshMenuTree step 4).
     void showMenuTreeTables();
     // The menus the build hid for the tree back on the frame as they were.
@@ -344,7 +364,6 @@ private:
     void closeMenuTree();
     // The tree closed and its thread waited for.
     void endMenuTree();
-    std::string shownMenuTreeIcon(platform::Long control);
     // Waits, bounded, until the tree's thread has ended.
     void waitForMenuTreeEnd();
     // The tree window ended: its fields cleared, the menu bar back.

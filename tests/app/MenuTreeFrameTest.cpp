@@ -1,5 +1,5 @@
 // The program's frame with a "Custom menu look": its menu runs from the
-// classic tree beside it, driven as a user would.
+// classic tree or the task pane beside it, driven as a user would.
 #include "programsupport/ProgramFixture.h"
 #include "programsupport/Recorders.h"
 #include "programsupport/StoredSettings.h"
@@ -9,17 +9,20 @@
 #include "restyle/RestyleRows.h"
 #include "stylemanager/ZelStylemanagerClass.h"
 
+#include <algorithm>
+#include <iterator>
+
 using namespace platform;
 
 namespace {
 
 constexpr const char* kConnectionTitle = "Choose an ODB Cconnection";
-constexpr const char* kTreeLabel = "P28$INTERNALMENUTREEWINDOW";
+constexpr std::string_view kTreeLabels[] = {"P28$INTERNALMENUTREEWINDOW", "P47$XPMENUTREEWINDOW"};
 constexpr int kTabloomRow = 1, kChooseConnectionRow = 2, kBrowseConnectionRow = 3;
 
 Window* treeWindow() {
     for (Window* w : Window::openWindows())
-        if (w->spec().label == kTreeLabel) return w;
+        if (std::ranges::find(kTreeLabels, w->spec().label) != std::end(kTreeLabels)) return w;
     return nullptr;
 }
 
@@ -117,5 +120,24 @@ TEST_F(MenuTreeFrameTest, FloatingTheTreeIsKeptForTheNextRun) {
     drive::settle();
     ASSERT_NE(treeWindow(), nullptr);
     EXPECT_EQ(treeWindow()->numberProperty(0, PROP::Docked), DOCK::Float);
+    exitProgram();
+}
+
+TEST_F(MenuTreeFrameTest, ThePaneStartsTheItemClickedAndADisabledOneNothing) {
+    Window& frame = startWithTree("1");
+    ASSERT_EQ(tree().spec().label, "P47$XPMENUTREEWINDOW");
+    const Long tabloom = tree().nextField(tree().equate("?RESIZEMENUTREE"));
+    Long list = tabloom;
+    while (list != 0 && tree().numberProperty(list, PROP::Type) != CREATE::list) list = tree().nextField(list);
+    ASSERT_NE(list, 0);
+    drive::chooseRow(tree(), list, 1);
+    ASSERT_NE(drive::waitForWindow(kConnectionTitle), nullptr) << "Choose ODBC connection  F2";
+
+    frame.setProperty(frame.equate("?TABLOOMBROWSEODBCCONNECTION"), PROP::Disable, 1);
+    const std::size_t windowsBefore = Window::openWindows().size();
+    drive::chooseRow(tree(), list, 2);
+    EXPECT_EQ(Window::openWindows().size(), windowsBefore) << "nothing started";
+    EXPECT_EQ(drive::messageText(), "");
+    EXPECT_EQ(tree().numberProperty(list, PROP::Selected), 1) << "the row accepted before";
     exitProgram();
 }

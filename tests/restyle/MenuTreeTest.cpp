@@ -3,7 +3,12 @@
 // and leaves the frame, the icon and style tables, and opening a node.
 #include "RestyleFixture.h"
 
+#include "restyle/P47_XPMENUTREEWINDOW.h"
+
+#include <algorithm>
+#include <array>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -72,7 +77,8 @@ constexpr Long kItemColour = static_cast<Long>(0x80000002), kItemBackground = st
 
 class MenuTreeTest : public RestyleFixture {
 protected:
-    void open() { frame_ = std::make_unique<RestyledWindow>(manager, kFrameProcedure, frameSpec()); }
+    void open() { openWith(frameSpec()); }
+    void openWith(WindowSpec spec) { frame_ = std::make_unique<RestyledWindow>(manager, kFrameProcedure, std::move(spec)); }
     RestyledWindow& frame() { return *frame_; }
     CountingRestyle& restyle() { return frame_->restyle(); }
     Long number(std::string_view label) { return frame_->number(label); }
@@ -86,6 +92,17 @@ protected:
         for (std::size_t row = 1; row <= tree.records(); ++row)
             if (tree.at(row).CONTROLEQUATE == number(label)) return &tree.at(row);
         return nullptr;
+    }
+
+    std::vector<Style> styleTable() {
+        std::vector<Style> styles;
+        const auto& table = restyle().MENUSTRUCTUREFONTQUEUE;
+        for (std::size_t row = 1; row <= table.records(); ++row) {
+            const auto& s = table.at(row);
+            styles.push_back({s.FONTNUMBER, clip(s.FONTNAME.view()), s.FONTSIZE, s.TEXTCOLOR, s.BACKCOLOR,
+                              s.TEXTSELECTED, s.BACKSELECTED});
+        }
+        return styles;
     }
 
     void close() {
@@ -140,7 +157,7 @@ TEST_F(MenuTreeTest, TheStyleTextsColumnsAndTheirDefaults) {
         const char* typeface;
         const char* icon;
     } cases[] = {
-        {"one and blanks", {.look = "1"}, 2, 8, kItemColour, kItemBackground, kItemColour, kItemBackground, 1,
+        {"one and blanks", {.look = "1"}, 1, 8, kItemColour, kItemBackground, kItemColour, kItemBackground, 1,
          "MS Sans Serif", "~ZelMenuItem.ico"},
         {"size 0", {.size = "0"}, 2, 8, kItemColour, kItemBackground, kItemColour, kItemBackground, 1,
          "MS Sans Serif", "~ZelMenuItem.ico"},
@@ -272,13 +289,7 @@ TEST_F(MenuTreeTest, IconsAndStylesShareRowsNumberedFromTheFixedOnes) {
         EXPECT_EQ(node(n.label)->ICON, n.icon) << n.label;
         EXPECT_EQ(node(n.label)->STYLE, n.style) << n.label;
     }
-    std::vector<Style> styles;
-    const auto& table = restyle().MENUSTRUCTUREFONTQUEUE;
-    for (std::size_t row = 1; row <= table.records(); ++row) {
-        const auto& s = table.at(row);
-        styles.push_back({s.FONTNUMBER, clip(s.FONTNAME.view()), s.FONTSIZE, s.TEXTCOLOR, s.BACKCOLOR, s.TEXTSELECTED,
-                          s.BACKSELECTED});
-    }
+    const std::vector<Style> styles = styleTable();
     const std::vector<Style> expectedStyles = {
         {1, "MS Sans Serif", 8, 0xC0C0C0, 0x808080, 0x808080, 0xC0C0C0},
         {2, "MS Sans Serif", 8, -1, -1, -1, -1},
@@ -416,4 +427,234 @@ TEST_F(MenuTreeTest, TheStoredPlaceOpensTheTreeNotNarrowerThanNinetyAndOnTheDesk
             EXPECT_LE(at.bottom, desktop.bottom) << c.name;
         }
     }
+}
+
+namespace {
+
+// A frame for the task pane: a menu with an icon and items of every kind, a
+// submenu, a disabled menu.
+WindowSpec paneFrameSpec() {
+    return {.type = CREATE::application, .label = "F", .title = "Frame", .at = {0, 0, 300, 200},
+            .menubar = {
+                {.type = CREATE::menu, .label = "?MainMenu", .text = "&Tabloom", .icon = "~ZelApp.ico", .children = {
+                    {.type = CREATE::item, .label = "?OpenItem", .text = "&Open", .icon = "Open.ico"},
+                    {.type = CREATE::item, .label = "?LineItem"},
+                    {.type = CREATE::item, .label = "?LockedItem", .text = "&Locked"},
+                    {.type = CREATE::menu, .label = "?SubMenu", .text = "&Sub", .children = {
+                        {.type = CREATE::item, .label = "?DeepItem", .text = "&Deep"}}},
+                    {.type = CREATE::item, .label = "?QuitItem", .text = "&Quit"}}},
+                {.type = CREATE::menu, .label = "?OffMenu", .text = "&Off", .children = {
+                    {.type = CREATE::item, .label = "?OffItem", .text = "&Nothing"}}}}};
+}
+
+// Twelve menus of ten items each.
+WindowSpec tallFrameSpec() {
+    WindowSpec spec{.type = CREATE::application, .label = "F", .title = "Frame", .at = {0, 0, 300, 200}};
+    for (int m = 1; m <= 12; ++m) {
+        ControlSpec menu{.type = CREATE::menu, .label = "?Menu" + std::to_string(m), .text = "Menu " + std::to_string(m)};
+        for (int i = 1; i <= 10; ++i)
+            menu.children.push_back({.type = CREATE::item, .label = "?Item" + std::to_string(m) + "_" + std::to_string(i),
+                                     .text = "Item " + std::to_string(i)});
+        spec.menubar.push_back(menu);
+    }
+    return spec;
+}
+
+// A group as the pane shows it.
+struct PaneGroup {
+    std::string header;
+    Long top, barHeight;
+    std::vector<std::tuple<std::string, Short, Short>> items;  // text, icon, style
+    std::array<Long, 4> list, box;  // x, y, width, height
+    Long barColour;
+    bool operator==(const PaneGroup&) const = default;
+    friend void PrintTo(const PaneGroup& g, std::ostream* out) {
+        *out << '{' << g.header << ", top " << g.top << ", bar height " << g.barHeight << ", list";
+        for (Long v : g.list) *out << ' ' << v;
+        *out << ", box";
+        for (Long v : g.box) *out << ' ' << v;
+        *out << ", bar " << g.barColour << ", items";
+        for (const auto& [text, icon, style] : g.items) *out << " (" << text.substr(0, 8) << ' ' << icon << ' ' << style << ')';
+        *out << '}';
+    }
+};
+
+constexpr Long kPaneStrip = 10;  // the pane's last control of its own
+constexpr Long kBar = static_cast<Long>(0x80000002), kDisabledBar = static_cast<Long>(0x80000003);
+
+class TaskPaneTest : public MenuTreeTest {
+protected:
+    // The pane opened on a frame whose groups start open, as the program's frame asks.
+    Window& openPane(WindowSpec spec = paneFrameSpec()) {
+        openWith(std::move(spec));
+        onFrame([&] {
+            restyle().EXPANDMENUTREEAUTOMATICALLY = 1;
+            for (const char* label : {"?LockedItem", "?OffMenu"})
+                if (frame().window().control(label)) frame().window().setProperty(number(label), PROP::Disable, 1);
+            if (frame().window().control("?QuitItem")) frame().window().setProperty(number("?QuitItem"), PROP::FontColor, 255);
+        });
+        registerMenu();
+        storeLook("1");
+        restyleFrame();
+        Window* pane = paneWindow();
+        EXPECT_NE(pane, nullptr);
+        return *pane;
+    }
+    static Window* paneWindow() {
+        for (Window* w : Window::openWindows())
+            if (w->spec().label == "P47$XPMENUTREEWINDOW") return w;
+        return nullptr;
+    }
+    // The controls the pane created, of one type, in order.
+    static std::vector<Long> created(Window& pane, Long type) {
+        std::vector<Long> found;
+        for (Long n : pane.controlNumbers())
+            if (n > kPaneStrip && pane.numberProperty(n, PROP::Type) == type) found.push_back(n);
+        return found;
+    }
+    static std::array<Long, 4> placeOf(Window& pane, Long n) {
+        return {pane.numberProperty(n, PROP::Xpos), pane.numberProperty(n, PROP::Ypos), pane.numberProperty(n, PROP::Width),
+                pane.numberProperty(n, PROP::Height)};
+    }
+    static std::vector<PaneGroup> groups(Window& pane) {
+        const std::vector<Long> strings = created(pane, CREATE::string), panels = created(pane, CREATE::panel),
+                                lists = created(pane, CREATE::list), boxes = created(pane, CREATE::box);
+        std::vector<PaneGroup> shown;
+        for (std::size_t k = 0; k < strings.size(); ++k) {
+            PaneGroup g{.header = pane.property(strings[k], PROP::Text),
+                        .top = pane.numberProperty(panels[k], PROP::Ypos),
+                        .barHeight = pane.numberProperty(panels[k], PROP::Height),
+                        .list = placeOf(pane, lists[k]),
+                        .box = placeOf(pane, boxes[k]),
+                        .barColour = pane.numberProperty(panels[k], PROP::Fill)};
+            const auto& items = *static_cast<const Queue<MENUITEMSQUEUERecord>*>(pane.control(lists[k])->spec->from);
+            for (std::size_t row = 1; row <= items.records(); ++row)
+                g.items.emplace_back(items.at(row).MENUITEM.str().substr(0, 12), items.at(row).ICON, items.at(row).STYLE);
+            shown.push_back(g);
+        }
+        return shown;
+    }
+    static Long headerButton(Window& pane, std::size_t group) { return created(pane, CREATE::button).at(group); }
+    static Long groupList(Window& pane, std::size_t group) { return created(pane, CREATE::list).at(group); }
+    static void tick(Window& pane) {
+        pane.post({.event = EVENT::Timer});
+        drive::settle();
+    }
+    static Short styleOf(Window& pane, std::size_t group, int row) {
+        const auto& items = *static_cast<const Queue<MENUITEMSQUEUERecord>*>(pane.control(groupList(pane, group))->spec->from);
+        return items.at(static_cast<std::size_t>(row)).STYLE;
+    }
+};
+
+}  // namespace
+
+TEST_F(TaskPaneTest, EachMenuAtAnyDepthIsAGroupOfTheItemsOneLevelBelowIt) {
+    Window& pane = openPane();
+    const std::vector<PaneGroup> shown = groups(pane);
+    ASSERT_EQ(shown.size(), 3u);
+    const std::string line(12, '-');
+    // The first group's picture stands 10 above its bar; a header's string is
+    // 9 high here, its bar 13, the pane 90 wide; items drawn as the pane draws
+    // share its style 1.
+    const std::vector<PaneGroup> expected = {
+        {"Tabloom", 25, 13, {{"Open", 4, 1}, {line, 1, 1}, {"Locked", 1, 3}, {"Quit", 1, 4}},
+         {1, 39, 83, 46}, {0, 25, 85, 63}, kBar},
+        {"\xBB Sub", 93, 13, {{"Deep", 1, 1}}, {1, 107, 83, 16}, {0, 93, 85, 33}, kBar},
+        {"Off", 131, 13, {{"Nothing", 1, 1}}, {1, 145, 83, 16}, {0, 131, 85, 33}, kDisabledBar},
+    };
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(pane.property(headerButton(pane, 0), PROP::Icon), "~ZelDown.ico") << "open from the start";
+    EXPECT_EQ(pane.indexedProperty(groupList(pane, 0), PROP::IconList, 4), "~Open.ico")
+        << "a name of no file shows the drawing of that name";
+    EXPECT_GT(node("?MainMenu")->LEVEL, 0) << "the menu's level follows its group";
+}
+
+TEST_F(TaskPaneTest, AHeaderClickClosesItsGroupAndMovesTheOthersUpAndAnotherClickPutsAllBack) {
+    Window& pane = openPane();
+    const std::vector<PaneGroup> opened = groups(pane);
+    drive::click(pane, headerButton(pane, 0));
+    std::vector<PaneGroup> closed = groups(pane);
+    EXPECT_EQ(closed[0].list[0], -999) << "out of sight";
+    EXPECT_EQ(closed[0].box[0], -1000);
+    EXPECT_EQ(closed[1].top, 25 + 13 + 8) << "8 below the closed group's header";
+    EXPECT_EQ(closed[2].top - closed[1].top, opened[2].top - opened[1].top);
+    EXPECT_EQ(pane.property(headerButton(pane, 0), PROP::Icon), "~ZelUp.ico");
+    EXPECT_LT(node("?MainMenu")->LEVEL, 0);
+    EXPECT_EQ(std::get<1>(closed[0].items[0]), 4) << "the list's rows set again";
+
+    drive::click(pane, headerButton(pane, 2));
+    EXPECT_EQ(groups(pane), closed) << "a disabled menu's header changes nothing";
+
+    drive::click(pane, headerButton(pane, 0));
+    EXPECT_EQ(groups(pane), opened);
+    EXPECT_EQ(pane.property(headerButton(pane, 0), PROP::Icon), "~ZelDown.ico");
+    EXPECT_GT(node("?MainMenu")->LEVEL, 0);
+}
+
+TEST_F(TaskPaneTest, TheRowUnderThePointerIsUnderlinedAndSelectedADisabledOneTipsWhy) {
+    Window& pane = openPane();
+    const Long main = groupList(pane, 0), sub = groupList(pane, 1);
+    drive::pointAtRow(pane, sub, 1);
+    tick(pane);
+    EXPECT_EQ(styleOf(pane, 1, 1), 2);
+    EXPECT_EQ(pane.numberProperty(sub, PROP::Selected), 1);
+
+    drive::pointAtRow(pane, main, 4);
+    tick(pane);
+    EXPECT_EQ(styleOf(pane, 0, 4), 2);
+    EXPECT_EQ(pane.property(main, PROP::Tip), "Quit");
+    EXPECT_EQ(pane.numberProperty(main, PROP::Selected), 4);
+    EXPECT_EQ(pane.indexedProperty(main, PROPSTYLE::TextColor, 2), "255") << "the item's own colour";
+    EXPECT_EQ(pane.indexedProperty(main, PROPSTYLE::FontStyle, 2), std::to_string(0x2000)) << "underlined";
+    EXPECT_EQ(styleOf(pane, 1, 1), 1) << "the row left draws as before";
+    EXPECT_EQ(pane.numberProperty(sub, PROP::Selected), 0) << "another group's selection cleared";
+
+    drive::pointAtRow(pane, main, 3);
+    tick(pane);
+    EXPECT_EQ(styleOf(pane, 0, 3), 3);
+    EXPECT_EQ(pane.property(main, PROP::Tip), "Locked is DISABLED");
+    EXPECT_EQ(pane.numberProperty(main, PROP::Selected), 4) << "the selection stays";
+    EXPECT_EQ(styleOf(pane, 0, 4), 4) << "the item's own style back";
+
+    drive::pointAtRow(pane, main, 2);
+    tick(pane);
+    EXPECT_EQ(styleOf(pane, 0, 2), 1) << "a separator gets nothing";
+    EXPECT_EQ(pane.property(main, PROP::Tip), "Locked is DISABLED");
+    EXPECT_EQ(std::ranges::count(frame().events, EVENT::Accepted), 0) << "hovering started nothing";
+}
+
+TEST_F(TaskPaneTest, ThePanesStylesAreItsOwnColoursAndAControlsColoursItLacksAreThePanes) {
+    openPane();
+    const std::vector<Style> styles = styleTable();
+    std::vector<Long> fontStyles;
+    for (std::size_t row = 1; row <= restyle().MENUSTRUCTUREFONTQUEUE.records(); ++row)
+        fontStyles.push_back(restyle().MENUSTRUCTUREFONTQUEUE.at(row).FONTSTYLE);
+    EXPECT_EQ(fontStyles, (std::vector<Long>{0, 0x2000, 0x1000, 0})) << "plain, under the pointer, disabled";
+    const std::vector<Style> expected = {
+        {1, "MS Sans Serif", 8, kItemColour, kItemBackground, kItemColour, kItemBackground},
+        {2, "MS Sans Serif", 8, kItemColour, kItemBackground, kItemColour, kItemBackground},
+        {3, "MS Sans Serif", 8, kItemColour, kItemBackground, kItemColour, kItemBackground},
+        {4, "MS Sans Serif", 8, 255, kItemBackground, 255, kItemBackground},
+    };
+    EXPECT_EQ(styles, expected) << "a selected text the control lacks is its text colour";
+}
+
+TEST_F(TaskPaneTest, ARefreshShowsAnItemDisabledMeanwhileAndIconsShowFromTheStart) {
+    Window& pane = openPane();
+    EXPECT_EQ(std::get<1>(groups(pane)[0].items[0]), 4) << "the icon from the first opening";
+    onFrame([&] {
+        frame().window().setProperty(number("?DeepItem"), PROP::Disable, 1);
+        restyle().RefreshMenuTree();
+    });
+    drive::settle();
+    EXPECT_EQ(std::get<2>(groups(pane)[1].items[0]), 3);
+}
+
+TEST_F(TaskPaneTest, TwelveMenusOfTenItemsScrollToTheLastGroupWhoseItemsTakeClicks) {
+    Window& pane = openPane(tallFrameSpec());
+    ASSERT_EQ(created(pane, CREATE::list).size(), 12u);
+    const Long last = groupList(pane, 11);
+    EXPECT_GT(pane.numberProperty(last, PROP::Ypos), pane.numberProperty(0, PROP::Height)) << "below the window";
+    drive::chooseRow(pane, last, 1);
+    EXPECT_EQ(pane.numberProperty(last, PROP::Selected), 1);
 }

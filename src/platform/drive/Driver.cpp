@@ -478,24 +478,29 @@ QPoint rowCentre(QAbstractItemView& view, std::string_view label, int row) {
     return view.visualRect(cell).intersected(view.viewport()->rect()).center();
 }
 
-QAbstractItemView& listOf(Window& w, std::string_view label) {
-    auto* view = qobject_cast<QAbstractItemView*>(widgetOf(w, label));
-    if (!view || !view->model()) throw std::invalid_argument(std::string(label) + " is no list");
+QAbstractItemView& listOf(Window& w, Long number) {
+    auto* view = qobject_cast<QAbstractItemView*>(viewOf(w).widget(number));
+    if (!view || !view->model()) throw std::invalid_argument("control " + std::to_string(number) + " is no list");
     bringForward(w);
     return *view;
 }
 
+QAbstractItemView& listOf(Window& w, std::string_view label) { return listOf(w, controlOf(w, label).number); }
+
 }  // namespace
 
-void chooseRow(Window& w, std::string_view label, int row) {
-    QAbstractItemView& view = listOf(w, label);
-    clickAt(view.viewport(), rowCentre(view, label, row));
+void chooseRow(Window& w, std::string_view label, int row) { chooseRow(w, controlOf(w, label).number, row); }
+
+void chooseRow(Window& w, Long list, int row) {
+    QAbstractItemView& view = listOf(w, list);
+    clickAt(view.viewport(), rowCentre(view, std::to_string(list), row));
 }
 
-void pointAtRow(Window& w, std::string_view label, int row) {
-    QAbstractItemView& view = listOf(w, label);
-    bringForward(w);
-    moveMouseTo(view.viewport(), rowCentre(view, label, row));
+void pointAtRow(Window& w, std::string_view label, int row) { pointAtRow(w, controlOf(w, label).number, row); }
+
+void pointAtRow(Window& w, Long list, int row) {
+    QAbstractItemView& view = listOf(w, list);
+    moveMouseTo(view.viewport(), rowCentre(view, std::to_string(list), row));
 }
 
 void doubleClickRow(Window& w, std::string_view label, int row) {

@@ -59,6 +59,9 @@ void chooseRow(Window& window, std::string_view label, int row);
 // Moves the mouse over the row (a queue position; scrolled into sight first),
 // as a user hovers there: nothing is clicked.
 void pointAtRow(Window& window, std::string_view label, int row);
+// The same for a list created at run time, which has no label.
+void chooseRow(Window& window, Long list, int row);
+void pointAtRow(Window& window, Long list, int row);
 // Double-clicks the row: it becomes current, then the list hears the double click.
 void doubleClickRow(Window& window, std::string_view label, int row);
 // Clicks the mark (check box) of a list row: the row becomes current, then its mark flips.
