@@ -23,6 +23,7 @@ using platform::Short;
 using platform::Window;
 namespace CREATE = platform::CREATE;
 namespace PROP = platform::PROP;
+namespace PROPSTYLE = platform::PROPSTYLE;
 
 namespace {
 
@@ -37,6 +38,8 @@ constexpr Long kItemColour = static_cast<Long>(0x80000002), kItemBackground = st
 constexpr std::string_view kDefaultItemIcon = "~ZelMenuItem.ico";
 // The disabled items' style in the classic tree.
 constexpr Long kDisabledText = 0xC0C0C0, kDisabledBackground = 0x808080;
+// A style without a size of its own draws at this one.
+constexpr int kUnsizedStyleSize = 10;
 constexpr Long kCustomMenuLook = -10;
 // How long the frame's object waits for a closing tree: far longer than the
 // one event wait the tree needs to end.
@@ -315,6 +318,20 @@ void ZelRestyleClass::showMenuTreeTables() {
         const MENUSTRUCTUREICONQUEUERecord& icon = MENUSTRUCTUREICONQUEUE.at(row);
         if (icon.ICONNUMBER >= 1)
             tree.setIndexedProperty(MENUTREELIST, PROP::IconList, icon.ICONNUMBER, shownMenuTreeIcon(icon.CONTROLEQUATE));
+    }
+    for (std::size_t row = 1; row <= MENUSTRUCTUREFONTQUEUE.records(); ++row) {
+        const MENUSTRUCTUREFONTQUEUERecord& style = MENUSTRUCTUREFONTQUEUE.at(row);
+        const std::pair<Long, std::string> writes[] = {
+            {PROPSTYLE::FontName, clip(style.FONTNAME.view())},
+            {PROPSTYLE::FontSize, std::to_string(style.FONTSIZE < 1 ? kUnsizedStyleSize : style.FONTSIZE)},
+            {PROPSTYLE::FontStyle, std::to_string(style.FONTSTYLE)},
+            {PROPSTYLE::CharSet, std::to_string(style.FONTCHARSET)},
+            {PROPSTYLE::TextColor, std::to_string(style.TEXTCOLOR)},
+            {PROPSTYLE::BackColor, std::to_string(style.BACKCOLOR)},
+            {PROPSTYLE::TextSelected, std::to_string(style.TEXTSELECTED)},
+            {PROPSTYLE::BackSelected, std::to_string(style.BACKSELECTED)},
+        };
+        for (const auto& [prop, value] : writes) tree.setIndexedProperty(MENUTREELIST, prop, style.FONTNUMBER, value);
     }
 }
 

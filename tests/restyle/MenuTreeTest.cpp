@@ -1,8 +1,13 @@
 // The tree menu's structure and tables on a frame's restyle object: the
 // "Custom menu look" style text, what of the frame's menu enters the tree
-// and leaves the frame, the icon and style tables, and opening a node.
+// and leaves the frame, the icon and style tables, and opening a node; the
+// classic tree window as its user meets it.
 #include "RestyleFixture.h"
 
+#include "platform/ui/PointerCalls.h"
+
+#include <QComboBox>
+#include <QTableView>
 #include <string>
 #include <vector>
 
@@ -117,6 +122,22 @@ protected:
             manager.CONTROLPROPERTYGROUP.VALUE = value;
             manager.SaveGroup(recordRef(manager.CONTROLPROPERTYGROUP), -3, property);
         }
+    }
+    // The tree window and its list, as shown.
+    static Window& tree() { return *treeWindow(); }
+    static Long treeList() { return tree().equate("?TREEMENU"); }
+    static Long selectedRow() { return tree().numberProperty(treeList(), PROP::Selected); }
+    static std::string treeTip() { return tree().property(treeList(), PROP::Tip); }
+    static QVariant shownRow(int row, int role) {
+        auto* table = qobject_cast<QTableView*>(tree().view()->widget(treeList()));
+        return table->model()->index(row - 1, 0).data(role);
+    }
+    // Time for a few of the tree's timer ticks.
+    static void pause() { Scheduler::instance().pumpUntil([] { return false; }, std::chrono::milliseconds(300)); }
+    // The items the tree started: their Accepted, posted to the frame.
+    long started() { return std::count(frame().events.begin(), frame().events.end(), EVENT::Accepted); }
+    void disable(std::string_view label) {
+        onFrame([&] { frame().window().setProperty(number(label), PROP::Disable, 1); });
     }
     std::string storedPlace(const char* property) {
         return manager.LoadGroup(recordRef(manager.CONTROLPROPERTYGROUP), -3, property)
@@ -416,4 +437,20 @@ TEST_F(MenuTreeTest, TheStoredPlaceOpensTheTreeNotNarrowerThanNinetyAndOnTheDesk
             EXPECT_LE(at.bottom, desktop.bottom) << c.name;
         }
     }
+}
+
+// Rows of the test frame's tree, as queue positions.
+constexpr int kFileRow = 1, kOpenRow = 2, kLineRow = 3, kExitRow = 6, kHelpRow = 9;
+
+TEST_F(MenuTreeTest, TheTreeListShowsEachItemInItsStyle) {
+    open();
+    disable("?ExitItem");
+    onFrame([&] { frame().window().setProperty(number("?HelpItem"), PROP::FontColor, 255); });
+    start(MenuLook{.size = "12"}.text());
+    drive::expandRow(tree(), "?TREEMENU", kFileRow);
+    EXPECT_EQ(shownRow(kHelpRow, Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0)) << "the item's colour";
+    EXPECT_EQ(shownRow(kExitRow, Qt::ForegroundRole).value<QColor>(), QColor(0xC0, 0xC0, 0xC0)) << "disabled";
+    EXPECT_EQ(shownRow(kExitRow, Qt::BackgroundRole).value<QColor>(), QColor(0x80, 0x80, 0x80)) << "disabled";
+    EXPECT_FALSE(shownRow(kOpenRow, Qt::ForegroundRole).isValid()) << "no colour of its own: the list's";
+    EXPECT_EQ(shownRow(kOpenRow, Qt::FontRole).value<QFont>().pointSize(), 12) << "the look's size";
 }
