@@ -212,6 +212,8 @@ private:
     void takeNewSelection() {
         const Long field = window_.field();
         if (field == c_.tree && window_.keyCode() == KEY::MouseLeft) {
+            // The pointer rests on the row clicked: no later tick takes that for a move.
+            hovered_ = window_.numberProperty(c_.tree, PROP::MouseMoveRow);
             choose(window_.numberProperty(c_.tree, PROP::Selected));
         } else if (field == c_.lastStarted && lastStartedShown()) {
             chooseLastStarted();
@@ -367,11 +369,28 @@ private:
     }
 
     void takeTimer() {
-        if (!resizing_) return;
+        if (!resizing_) return followPointer();
         const Long dragged = std::max(savedWidth_ + (MOUSEX() - dragFrom_), kMinWidth);
         if (dragged == width()) return;
         window_.setProperty(0, PROP::Width, dragged);
         layOut();
+    }
+
+    // The row under the pointer becomes the selection without a word to
+    // anyone; a disabled one only says so in its tip.
+    void followPointer() {
+        const Long row = window_.numberProperty(c_.tree, PROP::MouseMoveRow);
+        Queue<MENUSTRUCTUREQUEUERecord>& tree = r_.MENUSTRUCTUREQUEUE;
+        if (row < 1 || row == hovered_ || static_cast<std::size_t>(row) > tree.records()) return;
+        hovered_ = row;
+        const MENUSTRUCTUREQUEUERecord& node = tree.at(static_cast<std::size_t>(row));
+        const std::string text = node.MENUITEM.str();
+        if (disabledOnFrame(node.CONTROLEQUATE))
+            return window_.setProperty(c_.tree, PROP::Tip, text + " is DISABLED");
+        if (restyle::separatorLine(text)) return;
+        window_.setProperty(c_.tree, PROP::Tip, text);
+        window_.setProperty(c_.tree, PROP::Selected, row);
+        remembered_ = row;
     }
 
     ZelRestyleClass& r_;
@@ -382,6 +401,7 @@ private:
     bool resizing_ = false;
     Long dragFrom_ = 0;
     Long remembered_ = 1;
+    Long hovered_ = 0;
     Byte minimizeCount_ = 0;
     bool ended_ = false;
 };

@@ -32,7 +32,6 @@ constexpr Byte kShownAtFirst = 10;
 constexpr Short kDefaultIcon = 1;
 constexpr Short kDisabledStyle = 1;
 constexpr Long kMostChildren = 255;
-constexpr std::size_t kMostTextLength = 255;
 constexpr Byte kDefaultSize = 8;
 constexpr Long kItemColour = static_cast<Long>(0x80000002), kItemBackground = static_cast<Long>(0x8000000E);
 constexpr std::string_view kDefaultItemIcon = "~ZelMenuItem.ico";
@@ -67,12 +66,12 @@ Long numberIn(std::string_view text, std::size_t from, std::size_t to, Long when
 // "&" goes; no text is the separator line.
 std::string menuText(std::string_view text) {
     std::string shown;
-    for (std::size_t i = 0; i < text.size() && shown.size() < kMostTextLength; ++i) {
+    for (std::size_t i = 0; i < text.size() && shown.size() < restyle::kMenuTextLength; ++i) {
         const bool doubled = text[i] == '&' && i + 1 < text.size() && text[i + 1] == '&';
         if (doubled) ++i;
         if (text[i] != '&' || doubled) shown += text[i];
     }
-    return shown.empty() ? std::string(kMostTextLength, '-') : shown;
+    return shown.empty() ? std::string(restyle::kMenuTextLength, '-') : shown;
 }
 
 // A colour never written reads empty: no colour.

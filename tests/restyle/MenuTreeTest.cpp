@@ -454,3 +454,44 @@ TEST_F(MenuTreeTest, TheTreeListShowsEachItemInItsStyle) {
     EXPECT_FALSE(shownRow(kOpenRow, Qt::ForegroundRole).isValid()) << "no colour of its own: the list's";
     EXPECT_EQ(shownRow(kOpenRow, Qt::FontRole).value<QFont>().pointSize(), 12) << "the look's size";
 }
+
+TEST_F(MenuTreeTest, TheRowUnderThePointerBecomesTheSelectionAndStartsNothing) {
+    open();
+    disable("?ExitItem");
+    start();
+    drive::expandRow(tree(), "?TREEMENU", kFileRow);
+    const struct {
+        const char* name;
+        int row;
+        Long selected;
+        std::string tip;
+    } steps[] = {
+        {"an item", kOpenRow, kOpenRow, "Open"},
+        {"a separator", kLineRow, kOpenRow, "Open"},
+        {"a disabled item", kExitRow, kOpenRow, "Exit is DISABLED"},
+        {"a node", kFileRow, kFileRow, "File"},
+    };
+    for (const auto& s : steps) {
+        drive::pointAtRow(tree(), "?TREEMENU", s.row);
+        pause();
+        EXPECT_EQ(selectedRow(), s.selected) << s.name;
+        EXPECT_EQ(treeTip(), s.tip) << s.name;
+    }
+    EXPECT_EQ(started(), 0);
+    EXPECT_GT(node("?FileMenu")->LEVEL, 0) << "the node stays open";
+}
+
+TEST_F(MenuTreeTest, ADisabledItemStartsNothingAndKeepsTheSelection) {
+    open();
+    disable("?ExitItem");
+    start();
+    drive::expandRow(tree(), "?TREEMENU", kFileRow);
+    drive::chooseRow(tree(), "?TREEMENU", kOpenRow);
+    ASSERT_EQ(started(), 1);
+    drive::pointAtRow(tree(), "?TREEMENU", kExitRow);
+    pause();
+    EXPECT_EQ(treeTip(), "Exit is DISABLED");
+    drive::chooseRow(tree(), "?TREEMENU", kExitRow);
+    EXPECT_EQ(started(), 1);
+    EXPECT_EQ(selectedRow(), kOpenRow);
+}
