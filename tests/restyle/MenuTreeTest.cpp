@@ -495,3 +495,48 @@ TEST_F(MenuTreeTest, ADisabledItemStartsNothingAndKeepsTheSelection) {
     EXPECT_EQ(started(), 1);
     EXPECT_EQ(selectedRow(), kOpenRow);
 }
+
+TEST_F(MenuTreeTest, AnItemStartedTwiceIsOneLastStartedEntryOnTop) {
+    open();
+    start(MenuLook{.hideLastStarted = "0"}.text());
+    for (int row : {kHelpRow, kFileRow, kOpenRow, kHelpRow}) drive::chooseRow(tree(), "?TREEMENU", row);
+    auto* lastStarted = qobject_cast<QComboBox*>(tree().view()->widget(tree().equate("?LASTSTARTEDMENUITEM")));
+    ASSERT_NE(lastStarted, nullptr);
+    std::vector<std::string> entries;
+    for (int i = 0; i < lastStarted->count(); ++i) entries.push_back(lastStarted->itemText(i).toStdString());
+    EXPECT_EQ(entries, (std::vector<std::string>{"Help", "Open"})) << "a node is no entry";
+    EXPECT_EQ(started(), 4);
+}
+
+TEST_F(MenuTreeTest, EachMinimizeRequestNeedsARestoreRequest) {
+    open();
+    start();
+    const auto minimized = [] { return tree().numberProperty(tree().equate("?MINIMIZETEXT"), PROP::Hide) == 0; };
+    const struct {
+        Byte request;
+        bool minimized;
+        Long width;
+    } steps[] = {{1, true, 12}, {1, true, 12}, {0, true, 12}, {0, false, 101}, {0, false, 101}, {1, true, 12}};
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        onFrame([&] { manager.NotifyMenuTree(steps[i].request); });
+        EXPECT_EQ(minimized(), steps[i].minimized) << "step " << i;
+        EXPECT_EQ(tree().numberProperty(0, PROP::Width), steps[i].width) << "step " << i;
+    }
+}
+
+TEST_F(MenuTreeTest, TheRightEdgeWidensTheTreeUntilTheButtonIsReleased) {
+    open();
+    start();
+    const Long before = tree().numberProperty(0, PROP::Width);
+    drive::pressMouse(tree(), "?RESIZEMENUTREE", 2, 40);
+    POINT from{};
+    ASSERT_TRUE(GetCursorPos(from));
+    drive::movePointer(from.x + 40, from.y);
+    pause();
+    const Long dragged = tree().numberProperty(0, PROP::Width);
+    EXPECT_GT(dragged, before);
+    drive::releaseMouse(tree(), "?RESIZEMENUTREE", 2, 40);
+    drive::movePointer(from.x + 120, from.y);
+    pause();
+    EXPECT_EQ(tree().numberProperty(0, PROP::Width), dragged) << "released, the edge stays";
+}
