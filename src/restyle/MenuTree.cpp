@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 using platform::Byte;
 using platform::clip;
@@ -40,6 +41,10 @@ constexpr Long kDisabledText = 0xC0C0C0, kDisabledBackground = 0x808080;
 // A style without a size of its own draws at this one.
 constexpr int kUnsizedStyleSize = 10;
 constexpr Long kCustomMenuLook = -10;
+// Rows alike in these draw alike: the charset changes nothing on screen.
+// The colours, most often different, come first: a row unlike is passed sooner.
+const std::vector<platform::SortKey> kSameStyle = {{"TEXTCOLOR"}, {"BACKCOLOR"}, {"TEXTSELECTED"}, {"BACKSELECTED"},
+                                                   {"FONTSTYLE"}, {"FONTSIZE"},  {"FONTNAME"}};
 // How long the frame's object waits for a closing tree: far longer than the
 // one event wait the tree needs to end.
 constexpr auto kMenuTreeEndWait = std::chrono::seconds(10);
@@ -293,10 +298,12 @@ void ZelRestyleClass::RefreshMenuTree() {
     platform::SYSTEM(PROP::LazyDisplay, "1");
     for (std::size_t row = 1; row <= MENUSTRUCTUREQUEUE.records(); ++row) {
         MENUSTRUCTUREQUEUE.get(row);
+        const MENUSTRUCTUREQUEUERecord shown = MENUSTRUCTUREQUEUE.rec;
         refreshMenuTreeNode();
         MENUSTRUCTUREQUEUE.rec.ICON = menuTreeIcon(MENUSTRUCTUREQUEUE.rec.CONTROLEQUATE);
         MENUSTRUCTUREQUEUE.rec.STYLE = menuTreeStyle(MENUSTRUCTUREQUEUE.rec.CONTROLEQUATE);
-        MENUSTRUCTUREQUEUE.put();
+        // As it was, the row has nothing new to show.
+        if (!(MENUSTRUCTUREQUEUE.rec == shown)) MENUSTRUCTUREQUEUE.put();
     }
     if (MENUTREELIST != 0 && MENUTREEWINDOW) showMenuTreeTables();
     platform::SYSTEM(PROP::LazyDisplay, "0");
@@ -362,9 +369,7 @@ Short ZelRestyleClass::menuTreeStyle(Long control) {
     style.BACKCOLOR = colourOf(w.indexedProperty(control, PROP::Color, 1));
     style.TEXTSELECTED = colourOf(w.indexedProperty(control, PROP::Color, 2));
     style.BACKSELECTED = colourOf(w.indexedProperty(control, PROP::Color, 3));
-    if (MENUSTRUCTUREFONTQUEUE.get({{"FONTNAME"}, {"FONTSIZE"}, {"FONTSTYLE"}, {"TEXTCOLOR"}, {"BACKCOLOR"},
-                                    {"TEXTSELECTED"}, {"BACKSELECTED"}}))
-        return MENUSTRUCTUREFONTQUEUE.rec.FONTNUMBER;
+    if (MENUSTRUCTUREFONTQUEUE.get(kSameStyle)) return MENUSTRUCTUREFONTQUEUE.rec.FONTNUMBER;
     style.FONTNUMBER = static_cast<Short>(MENUSTRUCTUREFONTQUEUE.records() + 1);
     style.CONTROLEQUATE = control;
     MENUSTRUCTUREFONTQUEUE.add();

@@ -45,6 +45,7 @@ struct EXCLUDEMENUITEMQUEUERecord {
     X(platform::Byte, MENUSETTING)
 struct MENUSTRUCTUREQUEUERecord {
     TABLOOM_RECORD(MENUSTRUCTUREQUEUERecord, "", MENUSTRUCTUREQUEUE_FIELDS)
+    bool operator==(const MENUSTRUCTUREQUEUERecord&) const = default;
 };
 
 namespace restyle {
