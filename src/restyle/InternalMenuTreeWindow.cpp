@@ -58,6 +58,7 @@ private:
                 return;
             case EVENT::NewSelection: return takeNewSelection();
             case EVENT::Expanding: return refuseDisabledNode();
+            case EVENT::Timer: return followPointer();
             default: return;
         }
     }
@@ -66,6 +67,8 @@ private:
     void takeNewSelection() {
         const Long field = window_.field();
         if (field == tree_ && window_.keyCode() == KEY::MouseLeft) {
+            // The pointer rests on the row clicked: no later tick takes that for a move.
+            hovered_ = window_.numberProperty(tree_, PROP::MouseMoveRow);
             choose(window_.numberProperty(tree_, PROP::Selected));
         } else if (field == lastStartedList_ && lastStartedShown()) {
             chooseLastStarted();
@@ -120,12 +123,30 @@ private:
         if (lastStartedShown()) window_.setProperty(lastStartedList_, PROP::Selected, 1);
     }
 
+    // The row under the pointer becomes the selection without a word to
+    // anyone; a disabled one only says so in its tip.
+    void followPointer() {
+        const Long row = window_.numberProperty(tree_, PROP::MouseMoveRow);
+        Queue<MENUSTRUCTUREQUEUERecord>& tree = r_.MENUSTRUCTUREQUEUE;
+        if (row < 1 || row == hovered_ || static_cast<std::size_t>(row) > tree.records()) return;
+        hovered_ = row;
+        const MENUSTRUCTUREQUEUERecord& node = tree.at(static_cast<std::size_t>(row));
+        const std::string text = node.MENUITEM.str();
+        if (strip_.disabledOnFrame(node.CONTROLEQUATE))
+            return window_.setProperty(tree_, PROP::Tip, text + " is DISABLED");
+        if (restyle::separatorLine(text)) return;
+        window_.setProperty(tree_, PROP::Tip, text);
+        window_.setProperty(tree_, PROP::Selected, row);
+        remembered_ = row;
+    }
+
     ZelRestyleClass& r_;
     Queue<LASTSTARTEDQUEUERecord> lastStarted_;
     Window window_;
     const Long lastStartedList_, tree_;
     MenuTreeStrip strip_;
     Long remembered_ = 1;
+    Long hovered_ = 0;
 };
 
 void ZelRestyleClass::InternalMenuTreeWindow(const std::string&) {

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 using platform::Byte;
 using platform::clip;
@@ -24,6 +25,7 @@ using platform::Short;
 using platform::Window;
 namespace CREATE = platform::CREATE;
 namespace PROP = platform::PROP;
+namespace PROPSTYLE = platform::PROPSTYLE;
 
 namespace {
 
@@ -35,13 +37,18 @@ constexpr Byte kPaneLook = 1;
 // The pane's fixed styles: a row, the row under the pointer, a disabled row.
 constexpr Long kPaneStyles[] = {0, 0x2000, 0x1000};
 constexpr Long kMostChildren = 255;
-constexpr std::size_t kMostTextLength = 255;
 constexpr Byte kDefaultSize = 8;
 constexpr Long kItemColour = static_cast<Long>(0x80000002), kItemBackground = static_cast<Long>(0x8000000E);
 constexpr std::string_view kDefaultItemIcon = "~ZelMenuItem.ico";
 // The disabled items' style in the classic tree.
 constexpr Long kDisabledText = 0xC0C0C0, kDisabledBackground = 0x808080;
+// A style without a size of its own draws at this one.
+constexpr int kUnsizedStyleSize = 10;
 constexpr Long kCustomMenuLook = -10;
+// Rows alike in these draw alike: the charset changes nothing on screen.
+// The colours, most often different, come first: a row unlike is passed sooner.
+const std::vector<platform::SortKey> kSameStyle = {{"TEXTCOLOR"}, {"BACKCOLOR"}, {"TEXTSELECTED"}, {"BACKSELECTED"},
+                                                   {"FONTSTYLE"}, {"FONTSIZE"},  {"FONTNAME"}};
 // How long the frame's object waits for a closing tree: far longer than the
 // one event wait the tree needs to end.
 constexpr auto kMenuTreeEndWait = std::chrono::seconds(10);
@@ -68,12 +75,12 @@ Long numberIn(std::string_view text, std::size_t from, std::size_t to, Long when
 // "&" goes; no text is the separator line.
 std::string menuText(std::string_view text) {
     std::string shown;
-    for (std::size_t i = 0; i < text.size() && shown.size() < kMostTextLength; ++i) {
+    for (std::size_t i = 0; i < text.size() && shown.size() < restyle::kMenuTextLength; ++i) {
         const bool doubled = text[i] == '&' && i + 1 < text.size() && text[i + 1] == '&';
         if (doubled) ++i;
         if (text[i] != '&' || doubled) shown += text[i];
     }
-    return shown.empty() ? std::string(kMostTextLength, '-') : shown;
+    return shown.empty() ? std::string(restyle::kMenuTextLength, '-') : shown;
 }
 
 // A colour never written reads empty: no colour.
@@ -284,10 +291,12 @@ void ZelRestyleClass::RefreshMenuTree() {
     platform::SYSTEM(PROP::LazyDisplay, "1");
     for (std::size_t row = 1; row <= MENUSTRUCTUREQUEUE.records(); ++row) {
         MENUSTRUCTUREQUEUE.get(row);
+        const MENUSTRUCTUREQUEUERecord shown = MENUSTRUCTUREQUEUE.rec;
         refreshMenuTreeNode();
         MENUSTRUCTUREQUEUE.rec.ICON = menuTreeIcon(MENUSTRUCTUREQUEUE.rec.CONTROLEQUATE);
         MENUSTRUCTUREQUEUE.rec.STYLE = menuTreeStyle(MENUSTRUCTUREQUEUE.rec.CONTROLEQUATE);
-        MENUSTRUCTUREQUEUE.put();
+        // As it was, the row has nothing new to show.
+        if (!(MENUSTRUCTUREQUEUE.rec == shown)) MENUSTRUCTUREQUEUE.put();
     }
     if (MENUTREELIST != 0 && MENUTREEWINDOW) showMenuTreeTables();
     if (ENABLEMENUTREE == kPaneLook) platform::POST(restyle::kMenuTreeTablesChanged, 0, MENUTREETHREAD);
@@ -339,18 +348,16 @@ ZelRestyleClass::MenuTreeIcon ZelRestyleClass::menuTreeIconOf(Long control) cons
 void ZelRestyleClass::showMenuTreeStyle(Window& window, Long list, Short number,
                                         const MENUSTRUCTUREFONTQUEUERecord& style) {
     const std::pair<Long, std::string> values[] = {
-        {platform::PROPSTYLE::FontName, clip(style.FONTNAME.view())},
-        {platform::PROPSTYLE::FontSize, std::to_string(style.FONTSIZE < 1 ? 10 : style.FONTSIZE)},
-        {platform::PROPSTYLE::FontStyle, std::to_string(style.FONTSTYLE)},
-        {platform::PROPSTYLE::CharSet, std::to_string(style.FONTCHARSET)},
-        {platform::PROPSTYLE::TextColor, std::to_string(style.TEXTCOLOR)},
-        {platform::PROPSTYLE::BackColor, std::to_string(style.BACKCOLOR)},
-        {platform::PROPSTYLE::TextSelected, std::to_string(style.TEXTSELECTED)},
-        {platform::PROPSTYLE::BackSelected, std::to_string(style.BACKSELECTED)},
+        {PROPSTYLE::FontName, clip(style.FONTNAME.view())},
+        {PROPSTYLE::FontSize, std::to_string(style.FONTSIZE < 1 ? kUnsizedStyleSize : style.FONTSIZE)},
+        {PROPSTYLE::FontStyle, std::to_string(style.FONTSTYLE)},
+        {PROPSTYLE::CharSet, std::to_string(style.FONTCHARSET)},
+        {PROPSTYLE::TextColor, std::to_string(style.TEXTCOLOR)},
+        {PROPSTYLE::BackColor, std::to_string(style.BACKCOLOR)},
+        {PROPSTYLE::TextSelected, std::to_string(style.TEXTSELECTED)},
+        {PROPSTYLE::BackSelected, std::to_string(style.BACKSELECTED)},
     };
-    // A list draws itself anew at each write: only what differs.
-    for (const auto& [prop, value] : values)
-        if (window.indexedProperty(list, prop, number) != value) window.setIndexedProperty(list, prop, number, value);
+    for (const auto& [prop, value] : values) window.setIndexedProperty(list, prop, number, value);
 }
 
 void ZelRestyleClass::showMenuTreeTables() {
@@ -362,6 +369,10 @@ void ZelRestyleClass::showMenuTreeTables() {
         const MenuTreeIcon shown = menuTreeIconOf(icon.CONTROLEQUATE);
         tree.setIndexedProperty(MENUTREELIST, PROP::IconList, icon.ICONNUMBER,
                                 shown.asIs ? shown.name : clip(MENUTREEDEFAULTICON.view()));
+    }
+    for (std::size_t row = 1; row <= MENUSTRUCTUREFONTQUEUE.records(); ++row) {
+        const MENUSTRUCTUREFONTQUEUERecord& style = MENUSTRUCTUREFONTQUEUE.at(row);
+        showMenuTreeStyle(tree, MENUTREELIST, style.FONTNUMBER, style);
     }
 }
 
@@ -382,9 +393,7 @@ Short ZelRestyleClass::menuTreeStyle(Long control) {
     if (PROCEDUREWINDOW->numberProperty(control, PROP::Disable) != 0) return kDisabledStyle;
     MENUSTRUCTUREFONTQUEUERecord& style = MENUSTRUCTUREFONTQUEUE.rec;
     style = menuTreeStyleOf(control);
-    if (MENUSTRUCTUREFONTQUEUE.get({{"FONTNAME"}, {"FONTSIZE"}, {"FONTSTYLE"}, {"TEXTCOLOR"}, {"BACKCOLOR"},
-                                    {"TEXTSELECTED"}, {"BACKSELECTED"}}))
-        return MENUSTRUCTUREFONTQUEUE.rec.FONTNUMBER;
+    if (MENUSTRUCTUREFONTQUEUE.get(kSameStyle)) return MENUSTRUCTUREFONTQUEUE.rec.FONTNUMBER;
     style.FONTNUMBER = static_cast<Short>(MENUSTRUCTUREFONTQUEUE.records() + 1);
     style.CONTROLEQUATE = control;
     MENUSTRUCTUREFONTQUEUE.add();

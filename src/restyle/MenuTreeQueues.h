@@ -5,6 +5,8 @@
 #include "platform/data/Record.h"
 #include "platform/text/Text.h"
 
+#include <string_view>
+
 // One menu or item the frame registered, in the order it registered them.
 // MENUSETTING: 0 stays on the frame only, 1 moves to the tree, 2 is hidden
 // everywhere, anything else shows in both. ORGINALHIDESETTING: 0 until the
@@ -43,7 +45,16 @@ struct EXCLUDEMENUITEMQUEUERecord {
     X(platform::Byte, MENUSETTING)
 struct MENUSTRUCTUREQUEUERecord {
     TABLOOM_RECORD(MENUSTRUCTUREQUEUERecord, "", MENUSTRUCTUREQUEUE_FIELDS)
+    bool operator==(const MENUSTRUCTUREQUEUERecord&) const = default;
 };
+
+namespace restyle {
+// A menu's text is at most this long; one without text is a line of as many hyphens.
+inline constexpr std::size_t kMenuTextLength = 255;
+inline bool separatorLine(std::string_view menuText) {
+    return menuText.size() == kMenuTextLength && menuText.find_first_not_of('-') == std::string_view::npos;
+}
+}  // namespace restyle
 
 // The tree's icons: rows 0 and 1 the default, then one per icon name.
 #define MENUSTRUCTUREICONQUEUE_FIELDS(X)  \

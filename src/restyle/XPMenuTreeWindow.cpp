@@ -33,7 +33,6 @@ constexpr Long kDeferredMovesAGroup = 10;
 constexpr char kLevelSign = '\xBB';  // Windows-1252
 constexpr std::string_view kOpenIcon = "~ZelDown.ico", kClosedIcon = "~ZelUp.ico";
 constexpr std::string_view kItemFormat = "20L(2)JY?";
-constexpr std::size_t kSeparatorLength = 255;
 
 // One menu of the frame: its header's and its list's controls, its place
 // and its items.
@@ -47,10 +46,7 @@ struct MenuGroup {
     Long stringHeight = 0;
 };
 
-bool separator(const MENUITEMSQUEUERecord& item) {
-    const std::string_view text = item.MENUITEM.view();
-    return text.size() == kSeparatorLength && text.find_first_not_of('-') == std::string_view::npos;
-}
+bool separator(const MENUITEMSQUEUERecord& item) { return restyle::separatorLine(item.MENUITEM.view()); }
 
 }  // namespace
 

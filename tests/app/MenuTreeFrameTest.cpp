@@ -6,6 +6,9 @@
 
 #include "app/main/Globals.h"
 #include "platform/drive/Driver.h"
+#include "platform/fiber/Scheduler.h"
+#include "platform/program/Program.h"
+#include "platform/ui/WindowView.h"
 #include "restyle/RestyleRows.h"
 #include "stylemanager/ZelStylemanagerClass.h"
 
@@ -140,4 +143,14 @@ TEST_F(MenuTreeFrameTest, ThePaneStartsTheItemClickedAndADisabledOneNothing) {
     EXPECT_EQ(drive::messageText(), "");
     EXPECT_EQ(tree().numberProperty(list, PROP::Selected), 1) << "the row accepted before";
     exitProgram();
+}
+
+TEST_F(MenuTreeFrameTest, ADoubleClickOnTheTitleStripEndsTheProgram) {
+    startWithTree();
+    // Between the application menu's button and "<<".
+    const QPoint bare = tree().view()->screenPoint(17, 5);
+    drive::movePointer(bare.x(), bare.y());
+    drive::doubleClickPointer();
+    EXPECT_TRUE(Scheduler::instance().pumpUntil(programEnded, std::chrono::seconds(2)));
+    EXPECT_EQ(waitForExit(), 0);
 }

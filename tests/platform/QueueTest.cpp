@@ -86,6 +86,8 @@ TEST(Queue, KeyOrderAddSortAndGetByKey) {
     EXPECT_EQ(q.rec.NUMBER, 2);
     q.rec.NAME = "none";
     EXPECT_FALSE(q.get(byName));
+    Queue<Row> empty;
+    EXPECT_THROW(empty.get({{"NOSUCH"}}), std::out_of_range) << "a key the record lacks, rows or none";
 }
 
 TEST(Queue, FieldsAreFoundByNameAndConvertAsTheRuntimeDoes) {

@@ -1,10 +1,14 @@
 // The tree menu's structure and tables on a frame's restyle object: the
 // "Custom menu look" style text, what of the frame's menu enters the tree
-// and leaves the frame, the icon and style tables, and opening a node.
+// and leaves the frame, the icon and style tables, and opening a node; the
+// classic tree window as its user meets it.
 #include "RestyleFixture.h"
 
+#include "platform/ui/PointerCalls.h"
 #include "restyle/P47_XPMENUTREEWINDOW.h"
 
+#include <QComboBox>
+#include <QTableView>
 #include <algorithm>
 #include <array>
 #include <string>
@@ -134,6 +138,22 @@ protected:
             manager.CONTROLPROPERTYGROUP.VALUE = value;
             manager.SaveGroup(recordRef(manager.CONTROLPROPERTYGROUP), -3, property);
         }
+    }
+    // The tree window and its list, as shown.
+    static Window& tree() { return *treeWindow(); }
+    static Long treeList() { return tree().equate("?TREEMENU"); }
+    static Long selectedRow() { return tree().numberProperty(treeList(), PROP::Selected); }
+    static std::string treeTip() { return tree().property(treeList(), PROP::Tip); }
+    static QVariant shownRow(int row, int role) {
+        auto* table = qobject_cast<QTableView*>(tree().view()->widget(treeList()));
+        return table->model()->index(row - 1, 0).data(role);
+    }
+    // Time for a few of the tree's timer ticks.
+    static void pause() { Scheduler::instance().pumpUntil([] { return false; }, std::chrono::milliseconds(300)); }
+    // The items the tree started: their Accepted, posted to the frame.
+    long started() { return std::count(frame().events.begin(), frame().events.end(), EVENT::Accepted); }
+    void disable(std::string_view label) {
+        onFrame([&] { frame().window().setProperty(number(label), PROP::Disable, 1); });
     }
     std::string storedPlace(const char* property) {
         return manager.LoadGroup(recordRef(manager.CONTROLPROPERTYGROUP), -3, property)
@@ -427,6 +447,108 @@ TEST_F(MenuTreeTest, TheStoredPlaceOpensTheTreeNotNarrowerThanNinetyAndOnTheDesk
             EXPECT_LE(at.bottom, desktop.bottom) << c.name;
         }
     }
+}
+
+// Rows of the test frame's tree, as queue positions.
+constexpr int kFileRow = 1, kOpenRow = 2, kLineRow = 3, kExitRow = 6, kHelpRow = 9;
+
+TEST_F(MenuTreeTest, TheTreeListShowsEachItemInItsStyle) {
+    open();
+    disable("?ExitItem");
+    onFrame([&] { frame().window().setProperty(number("?HelpItem"), PROP::FontColor, 255); });
+    start(MenuLook{.size = "12"}.text());
+    drive::expandRow(tree(), "?TREEMENU", kFileRow);
+    EXPECT_EQ(shownRow(kHelpRow, Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0)) << "the item's colour";
+    EXPECT_EQ(shownRow(kExitRow, Qt::ForegroundRole).value<QColor>(), QColor(0xC0, 0xC0, 0xC0)) << "disabled";
+    EXPECT_EQ(shownRow(kExitRow, Qt::BackgroundRole).value<QColor>(), QColor(0x80, 0x80, 0x80)) << "disabled";
+    EXPECT_FALSE(shownRow(kOpenRow, Qt::ForegroundRole).isValid()) << "no colour of its own: the list's";
+    EXPECT_EQ(shownRow(kOpenRow, Qt::FontRole).value<QFont>().pointSize(), 12) << "the look's size";
+}
+
+TEST_F(MenuTreeTest, TheRowUnderThePointerBecomesTheSelectionAndStartsNothing) {
+    open();
+    disable("?ExitItem");
+    start();
+    drive::expandRow(tree(), "?TREEMENU", kFileRow);
+    const struct {
+        const char* name;
+        int row;
+        Long selected;
+        std::string tip;
+    } steps[] = {
+        {"an item", kOpenRow, kOpenRow, "Open"},
+        {"a separator", kLineRow, kOpenRow, "Open"},
+        {"a disabled item", kExitRow, kOpenRow, "Exit is DISABLED"},
+        {"a node", kFileRow, kFileRow, "File"},
+    };
+    for (const auto& s : steps) {
+        drive::pointAtRow(tree(), "?TREEMENU", s.row);
+        pause();
+        EXPECT_EQ(selectedRow(), s.selected) << s.name;
+        EXPECT_EQ(treeTip(), s.tip) << s.name;
+    }
+    EXPECT_EQ(started(), 0);
+    EXPECT_GT(node("?FileMenu")->LEVEL, 0) << "the node stays open";
+}
+
+TEST_F(MenuTreeTest, ADisabledItemStartsNothingAndKeepsTheSelection) {
+    open();
+    disable("?ExitItem");
+    start();
+    drive::expandRow(tree(), "?TREEMENU", kFileRow);
+    drive::chooseRow(tree(), "?TREEMENU", kOpenRow);
+    ASSERT_EQ(started(), 1);
+    drive::pointAtRow(tree(), "?TREEMENU", kExitRow);
+    pause();
+    EXPECT_EQ(treeTip(), "Exit is DISABLED");
+    drive::chooseRow(tree(), "?TREEMENU", kExitRow);
+    EXPECT_EQ(started(), 1);
+    EXPECT_EQ(selectedRow(), kOpenRow);
+}
+
+TEST_F(MenuTreeTest, AnItemStartedTwiceIsOneLastStartedEntryOnTop) {
+    open();
+    start(MenuLook{.hideLastStarted = "0"}.text());
+    for (int row : {kHelpRow, kFileRow, kOpenRow, kHelpRow}) drive::chooseRow(tree(), "?TREEMENU", row);
+    auto* lastStarted = qobject_cast<QComboBox*>(tree().view()->widget(tree().equate("?LASTSTARTEDMENUITEM")));
+    ASSERT_NE(lastStarted, nullptr);
+    std::vector<std::string> entries;
+    for (int i = 0; i < lastStarted->count(); ++i) entries.push_back(lastStarted->itemText(i).toStdString());
+    EXPECT_EQ(entries, (std::vector<std::string>{"Help", "Open"})) << "a node is no entry";
+    EXPECT_EQ(started(), 4);
+}
+
+TEST_F(MenuTreeTest, EachMinimizeRequestNeedsARestoreRequest) {
+    open();
+    start();
+    const auto minimized = [] { return tree().numberProperty(tree().equate("?MINIMIZETEXT"), PROP::Hide) == 0; };
+    const struct {
+        Byte request;
+        bool minimized;
+        Long width;
+    } steps[] = {{1, true, 12}, {1, true, 12}, {0, true, 12}, {0, false, 101}, {0, false, 101}, {1, true, 12}};
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        onFrame([&] { manager.NotifyMenuTree(steps[i].request); });
+        EXPECT_EQ(minimized(), steps[i].minimized) << "step " << i;
+        EXPECT_EQ(tree().numberProperty(0, PROP::Width), steps[i].width) << "step " << i;
+    }
+}
+
+TEST_F(MenuTreeTest, TheRightEdgeWidensTheTreeUntilTheButtonIsReleased) {
+    open();
+    start();
+    const Long before = tree().numberProperty(0, PROP::Width);
+    drive::pressMouse(tree(), "?RESIZEMENUTREE", 2, 40);
+    POINT from{};
+    ASSERT_TRUE(GetCursorPos(from));
+    drive::movePointer(from.x + 40, from.y);
+    pause();
+    const Long dragged = tree().numberProperty(0, PROP::Width);
+    EXPECT_GT(dragged, before);
+    drive::releaseMouse(tree(), "?RESIZEMENUTREE", 2, 40);
+    drive::movePointer(from.x + 120, from.y);
+    pause();
+    EXPECT_EQ(tree().numberProperty(0, PROP::Width), dragged) << "released, the edge stays";
 }
 
 namespace {

@@ -42,8 +42,9 @@ void QueueBase::add(std::size_t position) {
 
 void QueueBase::add(const std::vector<SortKey>& keys) {
     // After the last row that sorts before or equal to the buffer.
+    const std::vector<KeyField> fields = keyFields(keys);
     std::size_t index = records();
-    while (index > 0 && compare(row(index - 1), buffer(), keys) > 0) --index;
+    while (index > 0 && compare(row(index - 1), buffer(), fields) > 0) --index;
     add(index + 1);
 }
 
@@ -59,8 +60,9 @@ bool QueueBase::get(std::size_t position) {
 }
 
 bool QueueBase::get(const std::vector<SortKey>& keys) {
+    const std::vector<KeyField> fields = keyFields(keys);
     for (std::size_t i = 0; i < records(); ++i)
-        if (compare(row(i), buffer(), keys) == 0) return get(i + 1);
+        if (compare(row(i), buffer(), fields) == 0) return get(i + 1);
     lastError_ = kEntryNotFound;
     return false;
 }
@@ -94,15 +96,25 @@ void QueueBase::free() {
 void QueueBase::sort(const std::vector<SortKey>& keys) {
     std::vector<std::size_t> order(records());
     std::iota(order.begin(), order.end(), 0);
+    const std::vector<KeyField> fields = keyFields(keys);
     std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return compare(row(a), row(b), keys) < 0; });
+                     [&](std::size_t a, std::size_t b) { return compare(row(a), row(b), fields) < 0; });
     change({QueueChange::Kind::Sorted, 0, &order}, [&] { reorder(order); });
 }
 
-int QueueBase::compare(const void* a, const void* b, const std::vector<SortKey>& keys) const {
+std::vector<QueueBase::KeyField> QueueBase::keyFields(const std::vector<SortKey>& keys) const {
+    std::vector<KeyField> found;
+    found.reserve(keys.size());
     for (const SortKey& key : keys) {
         const FieldInfo* info = fields().find(key.field);
         if (!info) throw std::out_of_range("queue has no field " + key.field);
+        found.push_back({info, key.descending});
+    }
+    return found;
+}
+
+int QueueBase::compare(const void* a, const void* b, const std::vector<KeyField>& keys) {
+    for (const auto& [info, descending] : keys) {
         const FieldRef fa(*info, const_cast<void*>(a));
         const FieldRef fb(*info, const_cast<void*>(b));
         int c = 0;
@@ -113,7 +125,7 @@ int QueueBase::compare(const void* a, const void* b, const std::vector<SortKey>&
             const double na = fa.number(), nb = fb.number();
             c = na < nb ? -1 : na > nb ? 1 : 0;
         }
-        if (c != 0) return key.descending ? -c : c;
+        if (c != 0) return descending ? -c : c;
     }
     return 0;
 }

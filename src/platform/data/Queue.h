@@ -84,7 +84,13 @@ protected:
     virtual void loadRow(std::size_t index) = 0;  // row into buffer
 
 private:
-    int compare(const void* a, const void* b, const std::vector<SortKey>& keys) const;
+    // A key with its field found, once for a whole search or sort.
+    struct KeyField {
+        const FieldInfo* info;
+        bool descending;
+    };
+    std::vector<KeyField> keyFields(const std::vector<SortKey>& keys) const;
+    static int compare(const void* a, const void* b, const std::vector<KeyField>& keys);
     // Tells the listeners, makes the change, tells them again.
     void change(const QueueChange& what, const std::function<void()>& make);
 

@@ -159,7 +159,7 @@ void QueueModel::before(const QueueChange& change) {
             removingAll_ = rowCount() > 0;
             if (removingAll_) beginRemoveRows({}, 0, rowCount() - 1);
             return;
-        case QueueChange::Kind::Changed: return;
+        case QueueChange::Kind::Changed: levelBefore_ = level(row); return;
     }
 }
 
@@ -179,7 +179,8 @@ void QueueModel::after(const QueueChange& change) {
             break;
     }
     changing_ = false;
-    if (onChanged) onChanged();
+    const bool levelsChanged = change.kind != QueueChange::Kind::Changed || level(row) != levelBefore_;
+    if (onChanged) onChanged(levelsChanged);
 }
 
 // Indexes the view holds follow their rows to where the sort put them.

@@ -115,8 +115,9 @@ public:
     void detach();
     // Told after the user changed a row's mark (0-based row).
     std::function<void(int row)> onMarked;
-    // Told after each change of the queue.
-    std::function<void()> onChanged;
+    // Told after each change of the queue: whether the tree's levels may
+    // have changed (a row's other fields changing leaves them as they were).
+    std::function<void(bool levelsChanged)> onChanged;
     // While the queue changes, what the view does of itself (its current row
     // moving off a deleted row, say) is nobody's choice.
     bool changing() const { return changing_; }
@@ -140,6 +141,7 @@ private:
     std::vector<RowStyle> styles_;
     bool changing_ = false;
     bool removingAll_ = false;  // a FREE of a queue that had rows
+    Long levelBefore_ = 0;      // the level of the row being changed
     int listener_;
     int treeColumn_ = -1;
 };

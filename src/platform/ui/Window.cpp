@@ -445,6 +445,7 @@ std::vector<std::string> Window::iconNames(std::string_view joined) {
 
 void Window::setIconName(Long number, std::size_t index, std::string_view name) {
     std::vector<std::string> names = iconNames(property(number, PROP::IconList));
+    if (names.size() >= index && names[index - 1] == name) return;  // as it stands: nothing to show anew
     if (names.size() < index) names.resize(index);
     names[index - 1] = name;
     std::string joined;
@@ -524,7 +525,9 @@ void Window::setIndexedProperty(Long number, Long prop, Long index, std::string_
     }
     if (c && prop == PROP::IconList && index >= 1) return setIconName(number, static_cast<std::size_t>(index), value);
     if (c && PROPSTYLE::holds(prop) && index >= 1) {
-        c->rowStyles[{index, prop}] = std::string(value);
+        std::string& style = c->rowStyles[{index, prop}];
+        if (style == value) return;  // as it stands: nothing to show anew
+        style = value;
         if (view_) view_->apply(number, prop);
         return;
     }

@@ -5,6 +5,7 @@
 #include "platform/ui/Window.h"
 #include "platform/ui/WindowView.h"
 
+#include <QSignalSpy>
 #include <QTableView>
 #include <gtest/gtest.h>
 
@@ -98,4 +99,18 @@ TEST_F(RowStylesTest, AStyleReadsBackWhatWasWrittenAndNothingElse) {
     };
     for (const auto& c : cases)
         EXPECT_EQ((*window)->indexedProperty(list(), c.prop, c.style), c.value) << c.prop << " of " << c.style;
+}
+
+// A program may write its whole table at every refresh: what stands as
+// written has nothing new to show.
+TEST_F(RowStylesTest, AStyleOrIconWrittenAsItStandsRedrawsNoRow) {
+    (*window)->setIndexedProperty(list(), PROP::IconList, 1, "~ZelMenuItem.ico");
+    drive::settle();
+    QSignalSpy redrawn(table()->model(), &QAbstractItemModel::dataChanged);
+    (*window)->setIndexedProperty(list(), PROPSTYLE::FontName, 1, "DejaVu Serif");
+    (*window)->setIndexedProperty(list(), PROP::IconList, 1, "~ZelMenuItem.ico");
+    EXPECT_EQ(redrawn.count(), 0);
+    (*window)->setIndexedProperty(list(), PROPSTYLE::TextColor, 1, "0");
+    (*window)->setIndexedProperty(list(), PROP::IconList, 1, "~ZelApp.ico");
+    EXPECT_EQ(redrawn.count(), 2);
 }

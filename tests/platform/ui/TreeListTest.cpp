@@ -190,6 +190,13 @@ TEST_F(TreeListTest, TheProgramsLevelsShowAndTheSelectedRowIsAQueuePositionHidde
     drive::settle();
     EXPECT_EQ(shown(), (std::vector<int>{1, 2, 3, 4, 7}));
     EXPECT_EQ(selected(), "6") << "a hidden row stays the selected position";
+    rows.get(5);
+    rows.rec.DISPLAY = "First name";
+    rows.put();
+    rows.rec.DISPLAY = "Street";
+    rows.add(7);
+    drive::settle();
+    EXPECT_EQ(shown(), (std::vector<int>{1, 2, 3, 4, 8})) << "a row rewritten, one added under a collapsed row";
 
     (*window)->select(window->number("?Tree"), 7);
     drive::settle();

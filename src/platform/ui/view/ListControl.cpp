@@ -344,8 +344,8 @@ private:
         };
         // The highlight is the list's PROP:Selected, a position: the queue's
         // changes never move it.
-        rows_->onChanged = [this] {
-            showTree();
+        rows_->onChanged = [this](bool levelsChanged) {
+            if (levelsChanged) showTree();
             apply(PROP::Selected);
         };
         const bool headings = std::any_of(rows_->columns().begin(), rows_->columns().end(),
