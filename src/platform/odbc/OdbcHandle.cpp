@@ -8,6 +8,7 @@
 #include <sqlext.h>
 
 #include <cstdint>
+#include <mutex>
 #include <utility>
 
 namespace platform {
@@ -44,6 +45,10 @@ bool OdbcHandle::connect(std::string_view connectString, long loginTimeoutSecond
     SQLSetConnectAttr(handle_, SQL_ATTR_LOGIN_TIMEOUT,
                       reinterpret_cast<SQLPOINTER>(static_cast<std::uintptr_t>(loginTimeoutSeconds)), 0);
     std::string text = toUtf8(driverConnectString(connectString));
+    // The PostgreSQL driver switches the process's locale while it connects,
+    // which two threads may not do at once: connects take turns.
+    static std::mutex connecting;
+    const std::lock_guard turn(connecting);
     return SQL_SUCCEEDED(SQLDriverConnect(handle_, nullptr, reinterpret_cast<SQLCHAR*>(text.data()),
                                           static_cast<SQLSMALLINT>(text.size()), nullptr, 0, nullptr,
                                           SQL_DRIVER_NOPROMPT));
