@@ -8,10 +8,12 @@
 #include "platform/drive/Driver.h"
 #include "platform/fiber/Scheduler.h"
 #include "platform/program/Program.h"
+#include "platform/ui/WindowCalls.h"
 #include "platform/ui/WindowView.h"
 #include "restyle/RestyleRows.h"
 #include "stylemanager/ZelStylemanagerClass.h"
 
+#include <QMdiArea>
 #include <algorithm>
 #include <iterator>
 
@@ -78,6 +80,19 @@ TEST_F(MenuTreeFrameTest, TheTreeOpensDockedLeftInPlaceOfTheMenuBar) {
         EXPECT_EQ(drive::property(frame, menu, PROP::Hide), "1") << menu;
     EXPECT_EQ(tree().property(0, PROP::Icon), frame.property(0, PROP::Icon));
     exitProgram();
+}
+
+TEST_F(MenuTreeFrameTest, DockedInEitherLookTheTreeEndsAtTheFootOfTheMdiArea) {
+    for (const char* look : {"2", "1"}) {
+        Window& frame = startWithTree(look);
+        const QWidget* area = frame.view()->mdiArea();
+        const QPoint areaTop = area->mapToGlobal(QPoint(0, 0));
+        RECT at;
+        ASSERT_TRUE(GetWindowRect(tree().handle(), at)) << look;
+        EXPECT_EQ(at.top, areaTop.y()) << look;
+        EXPECT_EQ(at.bottom, areaTop.y() + area->height()) << look << ": above the status bar";
+        exitProgram();
+    }
 }
 
 TEST_F(MenuTreeFrameTest, ClickingAnItemStartsItAndANodeOpensAndCloses) {

@@ -8,6 +8,7 @@
 #include "restyle/P47_XPMENUTREEWINDOW.h"
 
 #include <QComboBox>
+#include <QMdiArea>
 #include <QTableView>
 #include <algorithm>
 #include <array>
@@ -140,6 +141,11 @@ protected:
         }
     }
     // The tree window and its list, as shown.
+    static Window* paneWindow() {
+        for (Window* w : Window::openWindows())
+            if (w->spec().label == "P47$XPMENUTREEWINDOW") return w;
+        return nullptr;
+    }
     static Window& tree() { return *treeWindow(); }
     static Long treeList() { return tree().equate("?TREEMENU"); }
     static Long selectedRow() { return tree().numberProperty(treeList(), PROP::Selected); }
@@ -416,6 +422,29 @@ TEST_F(MenuTreeTest, TheFrameClosingWhileTheTreeRunsEndsTheTreeWhichStoresItsPla
         << "docked, as high as the frame (200) less its toolbar (16) and 6";
 }
 
+// Whatever the rule makes of the frame's height, no part of the tree lies
+// below the space beside the MDI area, where a user could not reach it.
+TEST_F(MenuTreeTest, DockedInEitherLookTheTreeEndsAtTheFootOfTheMdiArea) {
+    for (const char* look : {"1", "2"}) {
+        close();
+        startAfresh();
+        open();
+        registerMenu();
+        storeLook(look);
+        restyleFrame();
+        Window* tree = look == std::string_view("1") ? paneWindow() : treeWindow();
+        ASSERT_NE(tree, nullptr) << look;
+        const QWidget* area = frame().window().view()->mdiArea();
+        const QPoint areaTop = area->mapToGlobal(QPoint(0, 0));
+        RECT at;
+        ASSERT_TRUE(GetWindowRect(tree->handle(), at));
+        EXPECT_EQ(at.top, areaTop.y()) << look;
+        EXPECT_EQ(at.bottom, areaTop.y() + area->height()) << look;
+        close();
+        EXPECT_EQ(storedPlace("~TreeMenu Position").substr(15), "178") << look << ": the rule's height is stored";
+    }
+}
+
 TEST_F(MenuTreeTest, TheStoredPlaceOpensTheTreeNotNarrowerThanNinetyAndOnTheDesktop) {
     const struct {
         const char* name;
@@ -622,11 +651,6 @@ protected:
         EXPECT_NE(pane, nullptr);
         return *pane;
     }
-    static Window* paneWindow() {
-        for (Window* w : Window::openWindows())
-            if (w->spec().label == "P47$XPMENUTREEWINDOW") return w;
-        return nullptr;
-    }
     // The controls the pane created, of one type, in order.
     static std::vector<Long> created(Window& pane, Long type) {
         std::vector<Long> found;
@@ -777,6 +801,7 @@ TEST_F(TaskPaneTest, TwelveMenusOfTenItemsScrollToTheLastGroupWhoseItemsTakeClic
     ASSERT_EQ(created(pane, CREATE::list).size(), 12u);
     const Long last = groupList(pane, 11);
     EXPECT_GT(pane.numberProperty(last, PROP::Ypos), pane.numberProperty(0, PROP::Height)) << "below the window";
-    drive::chooseRow(pane, last, 1);
-    EXPECT_EQ(pane.numberProperty(last, PROP::Selected), 1);
+    drive::chooseRow(pane, last, 10);
+    EXPECT_EQ(pane.numberProperty(last, PROP::Selected), 10);
 }
+

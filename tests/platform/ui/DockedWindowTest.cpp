@@ -80,6 +80,37 @@ TEST(DockedWindow, LiesAlongEachEdgeOfTheFrameBesideTheMdiArea) {
     EXPECT_EQ(mdiArea(*frame), whole) << "the closed windows give their room back";
 }
 
+TEST(DockedWindow, AtTheLeftOrRightIsNoTallerThanTheSpaceBesideTheMdiArea) {
+    RunningWindow frame(frameSpec());
+    RunningWindow band(toolSpec());
+    band->setProperty(0, PROP::Docked, DOCK::Top);
+    for (Long edge : {DOCK::Left, DOCK::Right}) {
+        SCOPED_TRACE(edge);
+        RunningWindow tool(toolSpec());
+        const QSize own = shown(*tool).size();
+        const Long ownHeight = tool->numberProperty(0, PROP::Height);
+        tool->setProperty(0, PROP::Height, 1000);
+        const QSize tall = shown(*tool).size();
+        tool->setProperty(0, PROP::Docked, edge);
+        drive::settle();
+        EXPECT_EQ(shown(*tool).top(), mdiArea(*frame).top()) << "below the band";
+        EXPECT_EQ(shown(*tool).bottom(), mdiArea(*frame).bottom()) << "its foot at the area's";
+        EXPECT_EQ(tool->numberProperty(0, PROP::Height), 1000) << "its own height is kept";
+
+        frame->setProperty(0, PROP::Height, 420);
+        drive::settle();
+        EXPECT_EQ(shown(*tool).bottom(), mdiArea(*frame).bottom()) << "the frame grown";
+        tool->setProperty(0, PROP::Height, ownHeight);
+        drive::settle();
+        EXPECT_EQ(shown(*tool).size(), own) << "a short one keeps its size";
+        tool->setProperty(0, PROP::Height, 1000);
+        tool->setProperty(0, PROP::Docked, DOCK::Float);
+        drive::settle();
+        EXPECT_EQ(shown(*tool).size(), tall) << "floating, its own height";
+        frame->setProperty(0, PROP::Height, 320);
+    }
+}
+
 TEST(DockedWindow, FollowsTheFrameAndKeepsTakingInputOnItsOwnThread) {
     RunningWindow frame(frameSpec());
     RunningWindow tool(toolSpec());

@@ -48,14 +48,17 @@ void DockHost::layOut() {
     int top = 0, bottom = height(), left = 0, right = width();
     for (Long edge : {DOCK::Top, DOCK::Bottom, DOCK::Left, DOCK::Right}) {
         for (const Docked& d : docked_) {
-            QWidget& w = *d.view;
+            WindowView& w = *d.view;
             if (d.edge != edge || w.isHidden()) continue;
             const QSize size = w.size();
+            // Beside the MDI area a window is no taller than the bands leave:
+            // its foot would lie out of reach. Its own height comes back with room.
+            const int high = std::min(w.ownSize().height(), std::max(0, bottom - top));
             switch (edge) {
                 case DOCK::Top: w.move(0, top), top += size.height(); break;
                 case DOCK::Bottom: bottom -= size.height(), w.move(0, bottom); break;
-                case DOCK::Left: w.move(left, top), left += size.width(); break;
-                default: right -= size.width(), w.move(right, top); break;
+                case DOCK::Left: w.setGeometry(left, top, size.width(), high), left += size.width(); break;
+                default: right -= size.width(), w.setGeometry(right, top, size.width(), high); break;
             }
             w.raise();
         }

@@ -2,8 +2,10 @@
 // along its edges (PROP:Docked). Windows docked at the top or bottom lie in
 // bands across the frame, the first docked nearest the edge; those at the
 // left or right stand between the bands, side by side; the MDI area takes
-// what is left. Each docked window keeps its own size. A docked window is a child widget of the host,
-// so it moves and shows with the frame, whichever thread it belongs to.
+// what is left. Each docked window keeps its own size, except that one at
+// the left or right is never taller than the space between the bands. A
+// docked window is a child widget of the host, so it moves and shows with the
+// frame, whichever thread it belongs to.
 #pragma once
 
 #include "platform/text/Text.h"
