@@ -803,5 +803,15 @@ TEST_F(TaskPaneTest, TwelveMenusOfTenItemsScrollToTheLastGroupWhoseItemsTakeClic
     EXPECT_GT(pane.numberProperty(last, PROP::Ypos), pane.numberProperty(0, PROP::Height)) << "below the window";
     drive::chooseRow(pane, last, 10);
     EXPECT_EQ(pane.numberProperty(last, PROP::Selected), 10);
+
+    // The scroll bar lies beside the pane: its drag handle at the right edge still takes the mouse.
+    const Long before = pane.numberProperty(0, PROP::Width);
+    drive::pressMouse(pane, "?RESIZEMENUTREE", 2, 10);
+    POINT from{};
+    ASSERT_TRUE(GetCursorPos(from));
+    drive::movePointer(from.x + 40, from.y);
+    pause();
+    drive::releaseMouse(pane, "?RESIZEMENUTREE", 2, 10);
+    EXPECT_GT(pane.numberProperty(0, PROP::Width), before) << "the handle widened the pane";
 }
 

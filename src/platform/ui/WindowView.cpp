@@ -188,7 +188,7 @@ void WindowView::showScrolling() {
         std::vector<QWidget*> controls;  // bottom to top, so they keep their stacking
         for (QObject* child : client_->children())
             if (auto* w = qobject_cast<QWidget*>(child); w && controlOf(w)) controls.push_back(w);
-        scroller_ = new WindowScroller(client_);
+        scroller_ = new WindowScroller(client_, [this] { fitScrollBar(); });
         for (QWidget* w : controls) {
             const bool shown = !w->isHidden();
             w->setParent(scroller_->canvas());
@@ -197,6 +197,8 @@ void WindowView::showScrolling() {
     }
     scroller_->showBar(model_->numberProperty(0, PROP::VScroll) != 0);
 }
+
+int WindowView::scrollBarSpace() const { return scroller_ ? scroller_->barWidth() : 0; }
 
 void WindowView::bringIntoSight(const QWidget* widget, QPoint at) {
     if (!scroller_ || !scroller_->canvas()->isAncestorOf(widget)) return;

@@ -215,6 +215,10 @@ private:
     void applyToWindow(Long prop);
     // VSCROLL: the controls move onto a canvas under a scroll bar.
     void showScrolling();
+    // The scroll bar lies beside the client area: the window widens or
+    // narrows by it as it comes or goes, its client area as it was.
+    void fitScrollBar();
+    int scrollBarSpace() const;
     // The window's properties of the restyle catalogue (view/WindowLook.cpp).
     void applyLook(Long prop);
     void showIconized();

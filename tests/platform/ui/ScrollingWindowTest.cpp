@@ -5,6 +5,7 @@
 
 #include "platform/ui/WindowView.h"
 
+#include <QMdiArea>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <gtest/gtest.h>
@@ -107,4 +108,51 @@ TEST(ScrollingWindow, VscrollWrittenAtRunTimePutsTheControlsUnderABarAsTheyWere)
     EXPECT_FALSE(shownOnScreen(*w, "?Far"));
     barOf(*w)->setValue(barOf(*w)->maximum());
     EXPECT_TRUE(shownOnScreen(*w, "?Far"));
+}
+
+// The bar lies beside the client area, as part of the window's frame, floating
+// or docked in the frame: a control at the right edge of its width shows whole
+// and takes a click, and the window's width reads as the program gave it.
+TEST(ScrollingWindow, TheBarLiesBesideTheClientAreaAndCoversNothing) {
+    const WindowSpec frameSpec{.type = CREATE::application, .label = "F", .title = "Frame",
+                               .at = {40, 30, 500, 320}, .pixels = true};
+    RunningWindow frame(frameSpec);
+    for (Long edge : {DOCK::Float, DOCK::Left}) {
+        SCOPED_TRACE(edge);
+        WindowSpec spec = scrollingSpec(true);
+        spec.toolbox = true;
+        spec.controls.push_back({.type = CREATE::button, .label = "?Edge", .text = "E", .at = {180, 10, 20, 20}});
+        RunningWindow w(spec);
+        w->setProperty(0, PROP::Pixels, 1);
+        w->setProperty(0, PROP::Docked, edge);
+        drive::settle();
+        QScrollBar* bar = barOf(*w);
+        ASSERT_NE(bar, nullptr);
+        ASSERT_TRUE(bar->isVisible());
+        QWidget* button = w->view()->widget(w.number("?Edge"));
+        const QRect barShown(bar->mapToGlobal(QPoint()), bar->size());
+        const QRect buttonShown(button->mapToGlobal(QPoint()), button->size());
+        EXPECT_FALSE(barShown.intersects(buttonShown)) << "the bar covers nothing of the client area";
+        EXPECT_EQ(barShown.left(), buttonShown.right() + 1) << "it lies just beside the client area";
+        EXPECT_TRUE(shownOnScreen(*w, "?Edge"));
+        drive::click(*w, "?Edge");
+        ASSERT_FALSE(w.taken(EVENT::Accepted).empty());
+        EXPECT_EQ(w.taken(EVENT::Accepted).back().field, w.number("?Edge"));
+        EXPECT_EQ(w->numberProperty(0, PROP::Width), 200);
+        EXPECT_EQ(w->numberProperty(w.number("?Edge"), PROP::Xpos), 180);
+        EXPECT_EQ(w->numberProperty(0, PROP::ClientWidth), 200);
+
+        const int wide = w->view()->screenRect().width();
+        w->setProperty(0, PROP::VScroll, 0);
+        drive::settle();
+        EXPECT_EQ(w->view()->screenRect().width(), wide - barShown.width()) << "the window narrows without it";
+        EXPECT_EQ(w->numberProperty(0, PROP::Width), 200);
+        w->setProperty(0, PROP::VScroll, 1);
+        drive::settle();
+        EXPECT_EQ(w->view()->screenRect().width(), wide);
+        if (edge == DOCK::Left)
+            EXPECT_EQ(frame->view()->mdiArea()->mapToGlobal(QPoint()).x(), w->view()->screenRect().right() + 1)
+                << "the MDI area starts beside the bar";
+        EXPECT_TRUE(w.taken(EVENT::Sized).empty()) << "the bar changes no size of the program's";
+    }
 }

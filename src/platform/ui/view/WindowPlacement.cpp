@@ -31,12 +31,13 @@ int captionSpace(const Window& w) {
 }  // namespace
 
 QSize WindowView::outerSizeFor(QSize client) const {
-    return QSize(client.width() + 2 * SystemMetrics::frameWidth, client.height() + captionSpace(*model_))
+    return QSize(client.width() + 2 * SystemMetrics::frameWidth + scrollBarSpace(),
+                 client.height() + captionSpace(*model_))
         .expandedTo(QSize(kLeastWidth, captionSpace(*model_)));
 }
 
 QSize WindowView::clientSizeOf(QSize outer) const {
-    return {outer.width() - 2 * SystemMetrics::frameWidth, outer.height() - captionSpace(*model_)};
+    return {outer.width() - 2 * SystemMetrics::frameWidth - scrollBarSpace(), outer.height() - captionSpace(*model_)};
 }
 
 QSize WindowView::minimumSizeHint() const { return kLeastOuter; }
@@ -125,6 +126,15 @@ void WindowView::applyGeometry() {
     client_->setGeometry(clientRect());
     if (!model_->isApplication())
         for (const auto& [n, view] : controls_) view->apply(PROP::Xpos);
+}
+
+// Only the width changes: a docked window keeps the height its frame gives it.
+void WindowView::fitScrollBar() {
+    const ProgramChange change(*this);
+    ownSize_ = designedOuter().size();
+    if (!maximized()) outer()->resize(ownSize_.width(), outer()->height());
+    client_->setGeometry(clientRect());
+    reportClientArea();
 }
 
 QRect WindowView::maximizedGeometry() const {
@@ -218,7 +228,7 @@ void WindowView::buttonReleased() {
 
 void WindowView::reportClientArea() {
     if (!model_) return;
-    const QSize area = mdiArea_ ? mdiArea_->viewport()->size() : client_->size();
+    const QSize area = mdiArea_ ? mdiArea_->viewport()->size() : client_->size() - QSize(scrollBarSpace(), 0);
     model_->laidOut(0, area.width(), area.height());
 }
 

@@ -27,9 +27,11 @@ private:
 
 }  // namespace
 
-WindowScroller::WindowScroller(QWidget* clientArea) : QScrollArea(clientArea) {
+WindowScroller::WindowScroller(QWidget* clientArea, std::function<void()> barToggled)
+    : QScrollArea(clientArea), barToggled_(std::move(barToggled)) {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setAutoFillBackground(false);
     auto* canvas = new Canvas(this);
     canvas->setAutoFillBackground(false);
@@ -41,12 +43,14 @@ WindowScroller::WindowScroller(QWidget* clientArea) : QScrollArea(clientArea) {
 }
 
 void WindowScroller::showBar(bool on) {
-    setVerticalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    if (!on) verticalScrollBar()->setValue(0);
+    barAllowed_ = on;
+    fit();
 }
 
+int WindowScroller::barWidth() const { return barShown_ ? verticalScrollBar()->sizeHint().width() : 0; }
+
 void WindowScroller::bringIntoSight(const QRect& part, QPoint point) {
-    if (verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) return;
+    if (!barShown_) return;
     QScrollBar* bar = verticalScrollBar();
     const int top = bar->value(), height = viewport()->height();
     const QRect wanted = part.height() <= height ? part : QRect(point, QSize(1, 1));
@@ -72,8 +76,16 @@ bool WindowScroller::eventFilter(QObject* watched, QEvent* event) {
     return QScrollArea::eventFilter(watched, event);
 }
 
+// No horizontal bar: the bar changes the window's width, never the height
+// the controls are measured against, so it settles at once.
 void WindowScroller::fit() {
     const int reach = widget()->childrenRect().bottom() + 1;
+    if (const bool shown = barAllowed_ && reach > viewport()->height(); shown != barShown_) {
+        barShown_ = shown;
+        setVerticalScrollBarPolicy(shown ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        if (!shown) verticalScrollBar()->setValue(0);
+        barToggled_();
+    }
     widget()->resize(viewport()->width(), std::max(viewport()->height(), reach));
 }
 
