@@ -150,9 +150,10 @@ TEST(ScrollingWindow, TheBarLiesBesideTheClientAreaAndCoversNothing) {
         w->setProperty(0, PROP::VScroll, 1);
         drive::settle();
         EXPECT_EQ(w->view()->screenRect().width(), wide);
-        if (edge == DOCK::Left)
+        if (edge == DOCK::Left) {
             EXPECT_EQ(frame->view()->mdiArea()->mapToGlobal(QPoint()).x(), w->view()->screenRect().right() + 1)
                 << "the MDI area starts beside the bar";
+        }
         EXPECT_TRUE(w.taken(EVENT::Sized).empty()) << "the bar changes no size of the program's";
     }
 }
