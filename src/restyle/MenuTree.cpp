@@ -298,7 +298,10 @@ void ZelRestyleClass::RefreshMenuTree() {
         // As it was, the row has nothing new to show.
         if (!(MENUSTRUCTUREQUEUE.rec == shown)) MENUSTRUCTUREQUEUE.put();
     }
-    if (MENUTREELIST != 0 && MENUTREEWINDOW) showMenuTreeTables();
+    if (MENUTREELIST != 0 && MENUTREEWINDOW) {
+        MENUTREEWINDOW->setProperty(MENUTREELIST, PROP::LineHeight, MENUTREEITEMHEIGHT + 2);
+        showMenuTreeTables(*MENUTREEWINDOW, MENUTREELIST);
+    }
     if (ENABLEMENUTREE == kPaneLook) platform::POST(restyle::kMenuTreeTablesChanged, 0, MENUTREETHREAD);
     platform::SYSTEM(PROP::LazyDisplay, "0");
 }
@@ -335,13 +338,13 @@ MENUSTRUCTUREFONTQUEUERecord ZelRestyleClass::fixedMenuTreeStyle(Long fontStyle,
     return style;
 }
 
-// The control's icon, and whether the tree's lists show it as it is: one of
-// the layer's drawings or a file.
-ZelRestyleClass::MenuTreeIcon ZelRestyleClass::menuTreeIconOf(Long control) const {
-    std::string icon = clip(PROCEDUREWINDOW->property(control, PROP::Icon));
+// One of the layer's drawings or a file shows as it is; else the classic
+// tree shows its default icon and the pane the program's drawing of that name.
+std::string ZelRestyleClass::shownMenuTreeIcon(Long control) const {
+    const std::string icon = clip(PROCEDUREWINDOW->property(control, PROP::Icon));
     std::error_code error;
-    const bool shown = icon.starts_with('~') || (!icon.empty() && std::filesystem::is_regular_file(icon, error));
-    return {std::move(icon), shown};
+    if (icon.starts_with('~') || (!icon.empty() && std::filesystem::is_regular_file(icon, error))) return icon;
+    return ENABLEMENUTREE == kPaneLook ? '~' + icon : clip(MENUTREEDEFAULTICON.view());
 }
 
 // The style's font and colours on the list's style `number`.
@@ -360,19 +363,15 @@ void ZelRestyleClass::showMenuTreeStyle(Window& window, Long list, Short number,
     for (const auto& [prop, value] : values) window.setIndexedProperty(list, prop, number, value);
 }
 
-void ZelRestyleClass::showMenuTreeTables() {
-    Window& tree = *MENUTREEWINDOW;
-    tree.setProperty(MENUTREELIST, PROP::LineHeight, MENUTREEITEMHEIGHT + 2);
+void ZelRestyleClass::showMenuTreeTables(Window& window, Long list) {
     for (std::size_t row = 1; row <= MENUSTRUCTUREICONQUEUE.records(); ++row) {
         const MENUSTRUCTUREICONQUEUERecord& icon = MENUSTRUCTUREICONQUEUE.at(row);
-        if (icon.ICONNUMBER < 1) continue;
-        const MenuTreeIcon shown = menuTreeIconOf(icon.CONTROLEQUATE);
-        tree.setIndexedProperty(MENUTREELIST, PROP::IconList, icon.ICONNUMBER,
-                                shown.asIs ? shown.name : clip(MENUTREEDEFAULTICON.view()));
+        if (icon.ICONNUMBER >= 1)
+            window.setIndexedProperty(list, PROP::IconList, icon.ICONNUMBER, shownMenuTreeIcon(icon.CONTROLEQUATE));
     }
     for (std::size_t row = 1; row <= MENUSTRUCTUREFONTQUEUE.records(); ++row) {
         const MENUSTRUCTUREFONTQUEUERecord& style = MENUSTRUCTUREFONTQUEUE.at(row);
-        showMenuTreeStyle(tree, MENUTREELIST, style.FONTNUMBER, style);
+        showMenuTreeStyle(window, list, style.FONTNUMBER, style);
     }
 }
 

@@ -177,21 +177,7 @@ private:
         return tree().get({{"CONTROLEQUATE"}}) && tree().rec.STYLE != 0 ? tree().rec.STYLE : kPlainStyle;
     }
 
-    // The list's icons: a "~" drawing or a file as it is, else the program's
-    // drawing of that name; and its styles.
-    void showListTables(const MenuGroup& g) {
-        for (std::size_t row = 1; row <= r_.MENUSTRUCTUREICONQUEUE.records(); ++row) {
-            const MENUSTRUCTUREICONQUEUERecord& icon = r_.MENUSTRUCTUREICONQUEUE.at(row);
-            if (icon.ICONNUMBER < 1) continue;
-            const ZelRestyleClass::MenuTreeIcon shown = r_.menuTreeIconOf(icon.CONTROLEQUATE);
-            window_.setIndexedProperty(g.LISTCONTROLEQUATE, PROP::IconList, icon.ICONNUMBER,
-                                       shown.asIs ? shown.name : '~' + shown.name);
-        }
-        for (std::size_t row = 1; row <= r_.MENUSTRUCTUREFONTQUEUE.records(); ++row) {
-            const MENUSTRUCTUREFONTQUEUERecord& style = r_.MENUSTRUCTUREFONTQUEUE.at(row);
-            r_.showMenuTreeStyle(window_, g.LISTCONTROLEQUATE, style.FONTNUMBER, style);
-        }
-    }
+    void showListTables(const MenuGroup& g) { r_.showMenuTreeTables(window_, g.LISTCONTROLEQUATE); }
 
     // Group k and those after it at their places, painted at once.
     void layOutFrom(std::size_t k) {

@@ -352,13 +352,11 @@ private:
                                                     std::array<platform::Long, 4> colours) const;
     static void showMenuTreeStyle(platform::Window& window, platform::Long list, platform::Short number,
                                   const MENUSTRUCTUREFONTQUEUERecord& style);
-    struct MenuTreeIcon {
-        std::string name;
-        bool asIs;  // a drawing of the layer's or a file
-    };
-    MenuTreeIcon menuTreeIconOf(platform::Long control) const;
-    // The classic window's list gets the tables (RefreshMenuTree step 4).
-    void showMenuTreeTables();
+    // The icon name a tree list shows for the control.
+    std::string shownMenuTreeIcon(platform::Long control) const;
+    // The icon and style tables on a tree list: the classic window's at
+    // every refresh, each of the pane's groups.
+    void showMenuTreeTables(platform::Window& window, platform::Long list);
     // The menus the build hid for the tree back on the frame as they were.
     void restoreMenuBar();
     void closeMenuTree();
